@@ -1,0 +1,114 @@
+#include "model/ini.h"
+#include "model/settings.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace korvald {
+namespace {
+
+TEST(Ini, NamesMatchWithoutCaseValuesAreText) {
+    const TIniFile ini = TIniFile::Parse("; comment\r\n[Desktop]\r\nFontSize = 12\r\n"
+                                         "ShowNames=yes\r\n\r\n[MODEL]\r\nstartnumber=-7\r\n");
+    EXPECT_EQ(ini.ReadString("desktop", "FONTSIZE"), "12");
+    EXPECT_EQ(ini.ReadInt("Desktop", "FontSize"), 12);
+    EXPECT_EQ(ini.ReadString("Desktop", "ShowNames"), "yes");
+    EXPECT_EQ(ini.ReadInt("Model", "StartNumber"), -7);
+    EXPECT_EQ(ini.Read("Model", "FontSize"), std::nullopt);
+    EXPECT_EQ(ini.Read("Nowhere", "x"), std::nullopt);
+    EXPECT_EQ(ini.ReadString("Nowhere", "x", "dflt"), "dflt");
+}
+
+TEST(Ini, ReadIntRefusesWhatIsNotAWholeNumber) {
+    const TIniFile ini = TIniFile::Parse("[s]\na=12x\nb=\nc=99999999999\nd=+5\ne= 8 \nf=0x10\n");
+    for (const char* key : {"a", "b", "c", "f", "missing"})
+        EXPECT_EQ(ini.ReadInt("s", key), std::nullopt) << key;
+    EXPECT_EQ(ini.ReadInt("s", "d"), 5);
+    EXPECT_EQ(ini.ReadInt("s", "e"), 8);
+}
+
+TEST(Ini, WritingAKeyChangesThatLineOnly) {
+    const std::string before = "; keep me\r\n[Desktop]\r\nBackGround = 1\r\nOther=x\r\n\r\n"
+                               "[Model]\r\nStartNumber=3\r\n";
+    TIniFile ini = TIniFile::Parse(before);
+    ini.Write("DESKTOP", "background", "42");
+    EXPECT_EQ(ini.Text(), "; keep me\r\n[Desktop]\r\nBackGround = 42\r\nOther=x\r\n\r\n"
+                          "[Model]\r\nStartNumber=3\r\n");
+    ini.Write("Desktop", "ShowNames", "NO");
+    ini.Write("Extra", "Key", "v");
+    EXPECT_EQ(ini.Text(),
+              "; keep me\r\n[Desktop]\r\nBackGround = 42\r\nOther=x\r\n"
+              "ShowNames=NO\r\n\r\n[Model]\r\nStartNumber=3\r\n\r\n[Extra]\r\nKey=v\r\n");
+}
+
+TEST(Ini, KeepsUnixLineEnds) {
+    TIniFile ini = TIniFile::Parse("[a]\nk=1\n");
+    ini.Write("a", "k", "2");
+    EXPECT_EQ(ini.Text(), "[a]\nk=2\n");
+}
+
+TEST(Settings, ReadsTheDesktopAndModelKeys) {
+    test::TTempDir dir;
+    test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nBackGround=255\r\nForeGround=0\r\n"
+                                         "FontSize=14\r\nElasticLinks=YES\r\nShowNames=Yes\r\n"
+                                         "[Model]\r\nStartNumber=100\r\n");
+    TModelStore store;
+    ReadSettings(store, dir.Path().string());
+    EXPECT_EQ(store.BackGround, 255);
+    EXPECT_EQ(store.ForeGround, 0);
+    EXPECT_EQ(store.FontSize, 14);
+    EXPECT_EQ(store.ElasticLinks, FlagOn);
+    EXPECT_EQ(store.ShowNames, FlagOff); // only exactly "YES" is on
+    EXPECT_EQ(store.StartNumber, 100);
+}
+
+TEST(Settings, MissingOrBadValuesFallBackToDefaults) {
+    test::TTempDir dir;
+    TModelStore store;
+    ReadSettings(store, dir.Path().string());
+    EXPECT_EQ(store.BackGround, PresetBackGround);
+    EXPECT_EQ(store.ForeGround, PresetForeGround);
+    EXPECT_EQ(store.FontSize, DefaultFontSize);
+    EXPECT_EQ(store.StartNumber, 0);
+    EXPECT_EQ(store.ElasticLinks, FlagOff);
+
+    test::WriteBytes(
+        dir.File("MB.INI"),
+        "[Desktop]\r\nBackGround=yellow\r\nFontSize=\r\n[Model]\r\nStartNumber=1e3\r\n");
+    ReadSettings(store, dir.Path().string());
+    EXPECT_EQ(store.BackGround, PresetBackGround);
+    EXPECT_EQ(store.FontSize, DefaultFontSize);
+    EXPECT_EQ(store.StartNumber, 0);
+}
+
+TEST(Settings, ExitWritesColoursAndFlagsOnly) {
+    test::TTempDir dir;
+    test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nBackGround=1\r\nForeGround=2\r\n"
+                                         "FontSize=99\r\nElasticLinks=NO\r\nShowNames=NO\r\n"
+                                         "; note\r\n[Model]\r\nStartNumber=abc\r\n");
+    TModelStore store;
+    store.BackGround = 65535;
+    store.ForeGround = 0;
+    store.FontSize = 10;
+    store.ElasticLinks = FlagOn;
+    store.ShowNames = FlagOff;
+    EXPECT_EQ(WriteSettings(store, dir.Path().string()), "");
+    EXPECT_EQ(test::ReadBytes(dir.File("MB.INI")),
+              "[Desktop]\r\nBackGround=65535\r\nForeGround=0\r\nFontSize=99\r\n"
+              "ElasticLinks=YES\r\nShowNames=NO\r\n; note\r\n[Model]\r\nStartNumber=abc\r\n");
+}
+
+TEST(Settings, ColoursAloneLeaveFlagsAsTheyWere) {
+    test::TTempDir dir;
+    test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nElasticLinks=NO\r\n");
+    TModelStore store;
+    store.BackGround = 7;
+    store.ForeGround = 8;
+    store.ElasticLinks = FlagOn;
+    EXPECT_EQ(WriteColours(store, dir.Path().string()), "");
+    EXPECT_EQ(test::ReadBytes(dir.File("MB.INI")),
+              "[Desktop]\r\nElasticLinks=NO\r\nBackGround=7\r\nForeGround=8\r\n");
+}
+
+} // namespace
+} // namespace korvald

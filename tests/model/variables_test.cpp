@@ -1,0 +1,143 @@
+#include "model/variables.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace korvald {
+namespace {
+
+class VarEditorTest : public ::testing::Test {
+protected:
+    TModelStore Store = test::NewStore();
+    test::TScriptedPort Port;
+    TVarEditor Editor{Store, Port};
+
+    void Type(const std::string& name, const std::string& value, int kind) {
+        Editor.Edit1 = name;
+        Editor.Edit2 = value;
+        Editor.KindItem = kind;
+    }
+    void Fill(int count) {
+        Editor.Activate();
+        for (int i = 1; i <= count; ++i) {
+            Type("v" + std::to_string(i), std::to_string(i), i % 3);
+            Editor.Next();
+        }
+        Editor.Activate();
+    }
+};
+
+TEST_F(VarEditorTest, EmptyListThenFirstVariable) {
+    Editor.Activate();
+    EXPECT_EQ(Editor.Label3(), "1/0");
+    EXPECT_FALSE(Editor.DeleteEnabled());
+    EXPECT_EQ(Editor.Edit1, "");
+    Type("count", "5", 0);
+    Editor.Next();
+    EXPECT_EQ(Editor.Label3(), "2/1");
+    EXPECT_EQ(Editor.Edit1, "");
+    EXPECT_EQ(Editor.Edit2, "");
+    EXPECT_EQ(Editor.KindItem, 0); // the type list keeps its choice
+    EXPECT_EQ(Store.VarNames[1], "count");
+    EXPECT_EQ(Store.VarValues[1], "5");
+}
+
+TEST_F(VarEditorTest, NextAtTheEndAndBackWithoutStoring) {
+    Fill(3);
+    Editor.Next();
+    Editor.Next();
+    EXPECT_EQ(Editor.Label3(), "3/3");
+    Editor.Edit2 = "33";
+    Editor.Next();
+    EXPECT_EQ(Store.VarValues[3], "33");
+    EXPECT_EQ(Editor.Label3(), "4/3");
+    EXPECT_FALSE(Editor.DeleteEnabled());
+    Editor.Previous();
+    EXPECT_EQ(Editor.Label3(), "3/3");
+    EXPECT_EQ(Store.VarCount, 3);
+    EXPECT_EQ(Editor.Edit1, "v3");
+    EXPECT_TRUE(Port.Errors.empty());
+}
+
+TEST_F(VarEditorTest, EmptyNamesAreRefused) {
+    Fill(2);
+    Editor.Edit1.clear();
+    Editor.Next();
+    EXPECT_EQ(Port.Errors,
+              std::vector<std::string>{"Пустое имя переменной. Подтверждение невозможно."});
+    EXPECT_EQ(Editor.Label3(), "1/2");
+    Editor.Previous(); // at position 1 nothing happens
+    EXPECT_EQ(Port.Errors.size(), 1u);
+
+    Editor.Activate();
+    Editor.Next();
+    Editor.Edit1.clear();
+    Editor.Previous();
+    EXPECT_EQ(Port.Errors.back(), "Пустое имя новой переменной. Подтверждение невозможно.");
+    EXPECT_EQ(Editor.Label3(), "2/2");
+    EXPECT_EQ(Store.VarNames[2], "v2");
+}
+
+TEST_F(VarEditorTest, DeleteMovesLaterVariablesDown) {
+    Fill(3);
+    Editor.Next();
+    Port.Answers = {TAnswer::No, TAnswer::Cancel, TAnswer::Yes};
+    Editor.Delete();
+    Editor.Delete();
+    EXPECT_EQ(Store.VarCount, 3);
+    Editor.Delete();
+    EXPECT_EQ(Port.Questions.back(), "Удалить переменную?");
+    EXPECT_EQ(Store.VarCount, 2);
+    EXPECT_EQ(Store.VarNames[2], "v3");
+    EXPECT_EQ(Store.VarKinds[2], 0);
+    EXPECT_EQ(Editor.Edit1, "v3");
+    EXPECT_EQ(Editor.Label3(), "2/2");
+}
+
+TEST_F(VarEditorTest, DeletingTheOnlyVariableEmptiesTheFields) {
+    Fill(1);
+    Port.Answers = {TAnswer::Yes};
+    Editor.Delete();
+    EXPECT_EQ(Store.VarCount, 0);
+    EXPECT_EQ(Editor.Edit1, "");
+    EXPECT_EQ(Editor.Label3(), "1/0");
+}
+
+TEST_F(VarEditorTest, OkStoresTypeAndCutsTexts) {
+    Fill(1);
+    Editor.KindItem = 2;
+    Editor.Edit1 = std::string(25, 'n');
+    EXPECT_TRUE(Editor.Ok());
+    EXPECT_EQ(Store.VarKinds[1], VarDouble);
+    EXPECT_EQ(Store.VarNames[1], std::string(20, 'n'));
+    Editor.Edit1.clear();
+    Editor.Edit2 = "lost";
+    EXPECT_TRUE(Editor.Ok());
+    EXPECT_EQ(Store.VarValues[1], "1");
+}
+
+TEST_F(VarEditorTest, TheTwoHundredAndFirstIsRefused) {
+    Fill(MaxVars);
+    EXPECT_EQ(Store.VarCount, MaxVars);
+    for (int i = 1; i < MaxVars; ++i)
+        Editor.Next();
+    Editor.Next();
+    EXPECT_EQ(Editor.Label3(), "201/200");
+    Type("extra", "", 0);
+    Editor.Next();
+    EXPECT_EQ(Store.VarCount, MaxVars);
+    EXPECT_EQ(Port.Errors.size(), 1u);
+    EXPECT_EQ(Editor.Label3(), "201/200");
+    EXPECT_FALSE(Editor.Ok());
+    EXPECT_EQ(Store.VarCount, MaxVars);
+    EXPECT_EQ(Port.Errors.size(), 2u);
+}
+
+TEST(VarKinds, Words) {
+    EXPECT_EQ(VarKindFromWord("float"), VarFloat);
+    EXPECT_EQ(VarKindFromWord("Float"), std::nullopt);
+    EXPECT_EQ(VarKindWord(VarDouble), "double");
+}
+
+} // namespace
+} // namespace korvald
