@@ -6,6 +6,17 @@
 
 namespace korvald {
 
+enum class TFileStatus { Ok, IoError, Damaged };
+
+// The outcome of a file operation: a file that cannot be read or written (IoError) is told
+// apart from one that is read but is not a sound model file (Damaged).
+struct TFileResult {
+    TFileStatus Status = TFileStatus::Ok;
+    std::string Message; // empty when Ok
+
+    explicit operator bool() const { return Status == TFileStatus::Ok; }
+};
+
 // Writes the whole file beside the old one under a temporary name and renames it over the old
 // one only once every byte is written and flushed, so a failure half-way never costs the user
 // the file they had. Empty on success, else a message naming the file and the cause.
