@@ -51,12 +51,12 @@ TModelStore WorkedExample() {
 }
 
 TEST(Program, WorkedExample) {
-    ExpectGolden(WorkedExample(), "worked_example.cpp");
+    ExpectGolden(WorkedExample(), "worked_example.CPP");
 }
 
 // No node, no variable, no text: the fixed lines only, and the node count is TopNumber.
 TEST(Program, ModelWithoutNodes) {
-    ExpectGolden(test::NewStore(), "empty_model.cpp");
+    ExpectGolden(test::NewStore(), "empty_model.CPP");
 }
 
 // Variables with and without values, model texts, node texts, branches of two and three
@@ -145,7 +145,7 @@ TModelStore BankModel() {
 }
 
 TEST(Program, BranchesTextsAndVariables) {
-    ExpectGolden(BankModel(), "bank_model.cpp");
+    ExpectGolden(BankModel(), "bank_model.CPP");
 }
 
 // Links into and out of the levels of parents (marked input and output nodes, none marked),
@@ -199,7 +199,7 @@ TModelStore LevelLinks() {
 }
 
 TEST(Program, LinksAcrossLevels) {
-    ExpectGolden(LevelLinks(), "level_links.cpp");
+    ExpectGolden(LevelLinks(), "level_links.CPP");
 }
 
 TEST(Program, ProgressRunsOverEveryNodeInUse) {
@@ -224,7 +224,7 @@ TEST(MakeKRVFile, WritesTheProgramOverAnExistingFile) {
     const TFileResult result =
         MakeKRVFile(store, path, {{}, [&](int position) { last = position; }});
     ASSERT_TRUE(result) << result.Message;
-    EXPECT_EQ(test::ReadBytes(path), Golden("worked_example.cpp"));
+    EXPECT_EQ(test::ReadBytes(path), Golden("worked_example.CPP"));
     EXPECT_EQ(last, store.TopNumber);
 }
 
