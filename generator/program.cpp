@@ -10,15 +10,11 @@
 namespace korvald {
 namespace {
 
-constexpr std::string_view Indent1 = " ";
-constexpr std::string_view Indent2 = "  ";
-constexpr std::string_view Indent6 = "      ";
-constexpr std::string_view Indent7 = "       ";
-constexpr std::string_view Indent8 = "        ";
-constexpr std::string_view Indent12 = "            ";
-constexpr std::string_view Indent13 = "             ";
-constexpr std::string_view Indent14 = "              ";
-constexpr std::string_view Indent15 = "               ";
+// The leading spaces of a line, counted as the program's layout gives them.
+std::string_view Spaces(std::size_t count) {
+    static constexpr std::string_view spaces = "                ";
+    return spaces.substr(0, count);
+}
 
 class TProgramWriter {
 public:
@@ -44,6 +40,50 @@ int LastSlot(const TModelStore& store) {
     return std::min(store.TopNumber - 1, MaxSlot);
 }
 
+int VarCount(const TModelStore& store) {
+    return std::clamp(store.VarCount, 0, MaxVars);
+}
+
+// Room for the indentation, the words around a piece of text and the line end.
+constexpr std::size_t LineRoom = 24;
+
+std::size_t TextSize(const TTextList& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + LineRoom;
+    return size;
+}
+
+std::size_t TextSize(const std::optional<TTextList>& lines) {
+    return lines ? TextSize(*lines) : 0;
+}
+
+// A generous estimate of the program's length, so that the text is laid down in one buffer
+// instead of being copied each time it outgrows the last one.
+std::size_t EstimatedSize(const TModelStore& store) {
+    std::size_t size =
+        1024 + store.ModelName.size() + TextSize(store.ModelForward) + TextSize(store.ModelBegin);
+    for (const std::string& option : store.ModBegOptions)
+        size += option.size();
+    for (const std::string& option : store.ModEndOptions)
+        size += option.size();
+    for (int v = 1; v <= VarCount(store); ++v)
+        size += store.VarNames[v].size() + store.VarValues[v].size() + LineRoom;
+    for (int n = 1; n <= LastSlot(store); ++n) {
+        if (!store.IsNode(n))
+            continue;
+        const TItemRec& rec = store[n];
+        const TItemTexts& texts = store.ItemTexts[n];
+        size +=
+            8 * LineRoom + rec.Name.size() + TextSize(texts.GlobalSource) + TextSize(texts.ClCode);
+        for (int k = 1; k <= 6; ++k)
+            size += rec.Params[k].size() + 2;
+        for (int j = FirstLinkPos; j < rec.OutLinks[1]; ++j)
+            size += 6 * LineRoom + rec.Conditions[j].size() + TextSize(texts.LinkSources[j]);
+    }
+    return size;
+}
+
 // Free slots below TopNumber count; P nodes in use, which have no statement, do not.
 int NodeCount(const TModelStore& store) {
     int count = store.TopNumber;
@@ -54,12 +94,12 @@ int NodeCount(const TModelStore& store) {
 }
 
 void Variables(TProgramWriter& out, const TModelStore& store) {
-    const int count = std::clamp(store.VarCount, 0, MaxVars);
-    for (int v = 1; v <= count; ++v) {
+    for (int v = 1; v <= VarCount(store); ++v) {
         const std::string& value = store.VarValues[v];
         const bool hasValue = !value.empty() && value != "not declared";
-        out.Line(Indent1, VarKindWord(store.VarKinds[v]), " ", store.VarNames[v],
-                 hasValue ? "=" : "", hasValue ? value : "", ";");
+        out.Line(Spaces(1), VarKindWord(store.VarKinds[v]), " ", store.VarNames[v],
+                 std::string_view(hasValue ? "=" : ""),
+                 hasValue ? std::string_view(value) : std::string_view(), ";");
     }
 }
 
@@ -97,32 +137,32 @@ void Branches(TProgramWriter& out, const TModelStore& store, int n) {
     const int last = rec.OutLinks[1] - 1;
     for (int j = FirstLinkPos; j <= last; ++j) {
         if (j != last)
-            out.Line(j == FirstLinkPos ? Indent8 : Indent13, "if( ", rec.Conditions[j], " )");
-        out.Line(Indent13, "{");
-        out.Lines(Indent15, texts.LinkSources[j]);
-        out.Line(Indent14, "fw=", std::to_string(BranchTarget(store, rec.OutLinks[j])), ";");
-        out.Line(Indent13, "}");
+            out.Line(j == FirstLinkPos ? Spaces(8) : Spaces(13), "if( ", rec.Conditions[j], " )");
+        out.Line(Spaces(13), "{");
+        out.Lines(Spaces(15), texts.LinkSources[j]);
+        out.Line(Spaces(14), "fw=", std::to_string(BranchTarget(store, rec.OutLinks[j])), ";");
+        out.Line(Spaces(13), "}");
         if (j != last)
-            out.Line(Indent12, "else");
+            out.Line(Spaces(12), "else");
     }
-    out.Line(Indent13, MakeNodeStatement(store, n, true));
+    out.Line(Spaces(13), MakeNodeStatement(store, n, true));
 }
 
 void NodeBlock(TProgramWriter& out, const TModelStore& store, int n) {
     const TItemTexts& texts = store.ItemTexts[n];
     out.Line("  top(", std::to_string(n), "): ");
-    out.Lines(Indent7, texts.GlobalSource);
+    out.Lines(Spaces(7), texts.GlobalSource);
     if (IsSingleStatement(store, store[n]))
-        out.Line(Indent8, MakeNodeStatement(store, n, false));
+        out.Line(Spaces(8), MakeNodeStatement(store, n, false));
     else
         Branches(out, store, n);
     if (texts.ClCode && !texts.ClCode->empty()) {
-        out.Line(Indent6, "clcode{");
-        out.Lines(Indent8, *texts.ClCode);
-        out.Line(Indent6, "}");
+        out.Line(Spaces(6), "clcode{");
+        out.Lines(Spaces(8), *texts.ClCode);
+        out.Line(Spaces(6), "}");
     }
-    out.Line(Indent13, "place;");
-    out.Line(Indent1);
+    out.Line(Spaces(13), "place;");
+    out.Line(Spaces(1));
 }
 
 void Network(TProgramWriter& out, const TModelStore& store, const TProgress& progress) {
@@ -136,7 +176,7 @@ void Network(TProgramWriter& out, const TModelStore& store, const TProgress& pro
             NodeBlock(out, store, n);
         progress.SetPosition(n);
     }
-    out.Line(Indent2, "fault(123);");
+    out.Line(Spaces(2), "fault(123);");
     out.Line(" }");
 }
 
@@ -145,20 +185,21 @@ void Network(TProgramWriter& out, const TModelStore& store, const TProgress& pro
 std::string ProgramText(const TModelStore& store, const TProgress& progress) {
     progress.SetRange(0, store.TopNumber);
     TProgramWriter out;
+    out.Text.reserve(EstimatedSize(store));
     out.Line("#include <Korvald.h>");
-    out.Line(Indent1);
-    out.Lines(Indent1, store.ModelForward);
-    out.Line(Indent1);
+    out.Line(Spaces(1));
+    out.Lines(Spaces(1), store.ModelForward);
+    out.Line(Spaces(1));
     out.Line("forward");
     out.Line("{");
     out.Line(" int fw;");
     Variables(out, store);
-    out.Line(Indent1);
+    out.Line(Spaces(1));
     ModelStart(out, store);
     for (int n = 1; n <= LastSlot(store); ++n)
         if (store.IsNode(n) && store[n].Kind == ItemKind::AG)
-            out.Line(Indent1, MakeAGStr(store, n, false));
-    out.Lines(Indent2, store.ModelBegin);
+            out.Line(Spaces(1), MakeAGStr(store, n, false));
+    out.Lines(Spaces(2), store.ModelBegin);
     Network(out, store, progress);
     ModelEnd(out, store);
     out.Line(" return 0;");
