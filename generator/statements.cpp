@@ -55,9 +55,11 @@ std::string MakeStrLink(const TModelStore& store, int n, int j) {
 std::string MakeAGStr(const TModelStore& store, int n, bool useFw) {
     const TItemRec& r = store[n];
     // The generator's number stands one space further from the comma than any other argument.
+    std::string number(1, ' ');
+    number += Number(n);
     return Statement("ag", r,
-                     {" " + Number(n), r.Params[1], r.Params[2], r.Params[3], r.Params[4],
-                      r.Params[5], Successor(store, n, useFw)});
+                     {number, r.Params[1], r.Params[2], r.Params[3], r.Params[4], r.Params[5],
+                      Successor(store, n, useFw)});
 }
 
 std::string MakeTStr(const TModelStore& store, int n) {
