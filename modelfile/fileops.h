@@ -41,6 +41,8 @@ public:
     // Closes the window as soon as the operation ends, for start-up loads and tests.
     void SetAutoClose(bool on) { AutoClose = on; }
     bool Running() const { return Busy; }
+    // Nothing closes the window while the operation runs.
+    void reject() override;
 
     QProgressBar* const ProgressBar1;
     QPushButton* const BitBtn1;
@@ -48,7 +50,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     TQuestionPort& Port;

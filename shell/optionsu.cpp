@@ -60,7 +60,7 @@ TOptionsf::TOptionsf(TModelStore& store, TQuestionPort& port, QWidget* parent)
     BitBtn1->setDefault(true);
     BitBtn2->setGeometry(220, 200, 100, 32);
 
-    connect(ComboBox1, &QComboBox::activated, this, &TOptionsf::ComboBox1Change);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TOptionsf::ComboBox1Change);
     connect(ColorGrid1, &TColorGrid::Clicked, this, &TOptionsf::ColorGrid1Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TOptionsf::BitBtn4Click);
     connect(Defaults, &QPushButton::clicked, this, &TOptionsf::DefaultsClick);
