@@ -12,12 +12,14 @@
 namespace korvald {
 namespace {
 
-constexpr int ControlLeft = 196;
+constexpr int ScaleLeft = 110;
+constexpr int ControlLeft = 224;
 constexpr int ColourLeft = 256;
 
-void PlaceLabel(QWidget* parent, const QString& text, int top) {
+// A label ending just before the control it names.
+void PlaceLabel(QWidget* parent, const QString& text, int top, int controlLeft = ControlLeft) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(12, top, ControlLeft - 16, 28);
+    label->setGeometry(12, top, controlLeft - 14, 28);
 }
 
 } // namespace
@@ -38,14 +40,14 @@ TOptionsf::TOptionsf(TModelStore& store, TQuestionPort& port, QWidget* parent)
     font.setPixelSize(20);
     setFont(font);
 
-    PlaceLabel(this, QStringLiteral("Масштаб:"), 14);
-    Edit1->setGeometry(ControlLeft, 14, 48, 28);
+    PlaceLabel(this, QStringLiteral("Масштаб:"), 14, ScaleLeft);
+    Edit1->setGeometry(ScaleLeft, 14, 64, 28);
     PlaceLabel(this, QStringLiteral("Показывать имена:"), 54);
-    CheckBox1->setGeometry(ControlLeft, 54, 28, 28);
+    CheckBox1->setGeometry(ControlLeft, 54, 24, 28);
     PlaceLabel(this, QStringLiteral("Панель инструментов:"), 94);
-    CheckBox2->setGeometry(ControlLeft, 94, 28, 28);
+    CheckBox2->setGeometry(ControlLeft, 94, 24, 28);
     PlaceLabel(this, QStringLiteral("Прямые стрелки:"), 134);
-    CheckBox3->setGeometry(ControlLeft, 134, 28, 28);
+    CheckBox3->setGeometry(ControlLeft, 134, 24, 28);
 
     ComboBox1->addItems({QStringLiteral("Фигуры"), QStringLiteral("Фон")});
     ComboBox1->setGeometry(ColourLeft, 14, 152, 30);

@@ -57,6 +57,11 @@ private slots:
                                  "PAY", "RNT", "DWN"})
             QVERIFY2(text.contains(QStringLiteral("(%1)").arg(QLatin1String(code))), code);
         QCOMPARE(help.Browser->verticalScrollBar()->value(), 0);
+
+        // A contents entry leads into the same page.
+        help.Browser->setSource(help.Browser->source().resolved(QUrl(QStringLiteral("#files"))));
+        QVERIFY(help.Browser->verticalScrollBar()->value() > 0);
+        QCOMPARE(help.Browser->toPlainText(), text);
     }
 
     void AMissingHelpFileIsReported() {
