@@ -1,5 +1,6 @@
 #include "generator/checku.h"
 
+#include "generator/checks.h"
 #include "gui/support/gui_support.h"
 #include "model/cp1251.h"
 
@@ -60,6 +61,26 @@ private slots:
         window.open();
         QCOMPARE(Runs, 3);
         QCOMPARE(window.Memo1->toPlainText(), QString());
+    }
+
+    void ListsTheGraphCheckOfTheModelAsItIsNow() {
+        TModelStore store;
+        InitSlots(store);
+        ResetModel(store);
+        QCOMPARE(MakeNode(store, {ItemKind::Q, 40, 40, 1, 0, "Queue1"}).Number, 1);
+        Tcheckf window([&store] { return CheckGraph(store).Lines; });
+        window.open();
+        QCOMPARE(window.Memo1->toPlainText(),
+                 QStringLiteral("1: Узел N1:Queue1 не имеет входов\n"
+                                "2Ошибка!   Узел N1:Queue1 не имеет выходов"));
+        window.accept();
+
+        QCOMPARE(MakeNode(store, {ItemKind::T, 90, 40, 1, 0, "Term1"}).Number, 2);
+        window.open();
+        QCOMPARE(window.Memo1->toPlainText(),
+                 QStringLiteral("1: Узел N1:Queue1 не имеет входов\n"
+                                "2Ошибка!   Узел N1:Queue1 не имеет выходов\n"
+                                "3: Узел N2:Term1 не имеет входов"));
     }
 
     void ShownModallyItWaitsForOk() {

@@ -1,10 +1,13 @@
 #include "modelfile/fileops.h"
 
+#include "generator/program.h"
 #include "gui/support/gui_support.h"
 #include "model/cp1251.h"
+#include "model/links.h"
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -119,6 +122,36 @@ private slots:
         });
         QVERIFY(next);
         QCOMPARE(*next, (TSeen{LoadCaption(path), 0, 100, 0, false, true}));
+    }
+
+    void GeneratingAProgramMovesTheBarNodeByNode() {
+        TModelStore store;
+        InitSlots(store);
+        ResetModel(store);
+        for (const ItemKind kind : {ItemKind::AG, ItemKind::Q, ItemKind::T})
+            QVERIFY(MakeNode(store, {kind, 40, 40, 1, 0, ""}).Error.empty());
+        QVERIFY(AddLink(store, 1, 2, {60, 40}, {70, 40}).empty());
+        QVERIFY(AddLink(store, 2, 3, {80, 40}, {90, 40}).empty());
+        QTemporaryDir dir;
+        const std::string path = dir.filePath(QStringLiteral("model.CPP")).toStdString();
+        test::TGuiPort port;
+        TFileOps window(port);
+        window.SetAutoClose(true);
+        QSignalSpy moved(window.ProgressBar1, &QProgressBar::valueChanged);
+
+        const TFileResult result = window.Run(GenerateCaption(), [&](const TProgress& progress) {
+            return MakeKRVFile(store, path, progress);
+        });
+
+        QVERIFY(bool(result));
+        QCOMPARE(window.ProgressBar1->maximum(), store.TopNumber);
+        QList<int> positions;
+        for (const QList<QVariant>& signal : moved)
+            positions << signal.front().toInt();
+        QCOMPARE(positions, QList<int>({0, 1, 2, 3, 4}));
+        std::string program, error;
+        QVERIFY(ReadWholeFile(path, program, error));
+        QVERIFY(program.starts_with("#include <Korvald.h>\r\n"));
     }
 
     void AFailureIsShownAndLeavesOkDisabled() {
