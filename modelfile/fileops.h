@@ -40,7 +40,6 @@ public:
 
     // Closes the window as soon as the operation ends, for start-up loads and tests.
     void SetAutoClose(bool on) { AutoClose = on; }
-    bool Running() const { return Busy; }
     // Nothing closes the window while the operation runs.
     void reject() override;
 
