@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/paint.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace korvald {
+
+// Renders the visible part `visible` (in surface pixels) of a level into an image of that size,
+// translated by visible.topLeft(): what the level window paints and what image export saves.
+// Whatever of `visible` lies beyond the drawing surface shows the background colour.
+QImage RenderLevelImage(const TModelStore& store, const TLevelView& view, const QRect& visible);
+
+// The same into an image the caller keeps, whose top-left pixel shows surface pixel `topLeft`.
+void RenderLevel(QImage& image, const TModelStore& store, const TLevelView& view, QPoint topLeft);
+
+} // namespace korvald

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "editor/canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace korvald {
+
+// Maps the level's font names onto a metric-compatible serif with Cyrillic that is installed.
+void RegisterFontSubstitutions();
+
+QColor ToQColor(TColor colour);
+
+// The canvas on a QPainter, best on a raster QImage, where NotXor is a raster operation. Aliased
+// and pixel-exact: Rectangle, Ellipse and text boxes cover x1..x2-1 by y1..y2-1 like the corners
+// they are given; a rectangle's outline is its outermost ring of pixels and never overlaps its
+// fill. Font sizes in points are turned into pixels at 96 dots per inch, whatever the device.
+// The canvas takes over the painter's pen, brush, composition mode and render hints.
+class TQtCanvas : public TCanvas {
+public:
+    explicit TQtCanvas(QPainter& painter);
+
+    // The device's rectangle mapped back through the painter's transform.
+    std::optional<TRect> VisibleRect() const override;
+
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Polygon(std::span<const TPoint> points) override;
+    void Polyline(std::span<const TPoint> points) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void TextRect(const TRect& clip, int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+
+private:
+    struct TFontEntry {
+        QFont Font;
+        QFontMetrics Metrics;
+    };
+
+    // Pixels of a 32-bit image reached directly: Qt's aliased slanted lines cost tens of
+    // nanoseconds a pixel, and a level holds thousands of long links.
+    struct TRaster {
+        uint* Bits = nullptr;
+        qsizetype Stride = 0; // in pixels
+        int Width = 0;
+        int Height = 0;
+        QPoint Offset; // the painter's translation
+    };
+
+    void UseMode(TPenMode mode);
+    void UsePen(bool withBrush);
+    std::optional<TRaster> Raster() const;
+    void DrawLine(TPoint from, TPoint to);
+    const QImage& EllipseSprite(QSize size);
+    const TFontEntry& CurrentFont();
+    void DrawText(int x, int y, const QString& text, const TFontEntry& font);
+
+    QPainter& Painter;
+    // Small ellipses in copy mode, drawn once per size and colours and then copied.
+    std::map<std::tuple<int, int, TColor, TColor>, QImage> EllipseSprites;
+    std::map<std::pair<std::string, int>, TFontEntry> Fonts;
+    const TFontEntry* Current = nullptr;
+    std::pair<std::string, int> CurrentKey;
+    mutable std::optional<QTransform> VisibleFor;
+    mutable std::optional<TRect> Visible;
+};
+
+} // namespace korvald
