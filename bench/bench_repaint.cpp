@@ -30,7 +30,12 @@ public:
     void Polyline(std::span<const TPoint> points) override {
         Lines += static_cast<int>(points.size()) - 1;
     }
-    void LineTo(int, int) override { ++Lines; }
+    void LineTo(int x, int y) override {
+        ++Lines;
+        Pixels += std::max(std::abs(x - PenPos.x), std::abs(y - PenPos.y));
+        PenPos = {x, y};
+    }
+    long long Pixels = 0;
     void TextOut(int, int, const std::string&) override { ++Shapes; }
     void TextRect(const TRect&, int, int, const std::string&) override { ++Shapes; }
     int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
@@ -54,14 +59,16 @@ void BM_RepaintLevel(benchmark::State& state) {
     const TLevelView view;
     QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  QImage::Format_RGB32);
+    TQtTextCache texts; // as a level window keeps one
     for (auto _ : state) {
-        RenderLevel(image, store, view, QPoint(0, 0));
+        RenderLevel(image, store, view, QPoint(0, 0), &texts);
         benchmark::DoNotOptimize(image.constBits());
     }
     TCountingCanvas counter({0, 0, image.width(), image.height()});
     PaintBox1Paint(counter, store, view);
     state.counters["lines"] = counter.Lines;
     state.counters["shapes"] = counter.Shapes;
+    state.counters["linepx"] = static_cast<double>(counter.Pixels);
 }
 BENCHMARK(BM_RepaintLevel)
     ->Args({1280, 1024, 0})
@@ -124,4 +131,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+namespace korvald::bench {
+void BM_TmpCoreOnly(benchmark::State& state) {
+    const TModelStore store = RepaintModel(false);
+    const TLevelView view;
+    long long px = 0;
+    for (auto _ : state) {
+        TCountingCanvas counter({0, 0, 1280, 1024});
+        PaintBox1Paint(counter, store, view);
+        px += counter.Lines;
+    }
+    benchmark::DoNotOptimize(px);
+}
+BENCHMARK(BM_TmpCoreOnly)->Unit(benchmark::kMillisecond);
 }

@@ -1,27 +1,15 @@
 #include "editor/qt_canvas.h"
 
-#include "model/cp1251.h"
-
 #include <QPaintDevice>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace korvald {
 namespace {
 
-QString ToQString(const std::string& cp1251) {
-    if (std::all_of(cp1251.begin(), cp1251.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return QString::fromLatin1(cp1251.data(), static_cast<qsizetype>(cp1251.size()));
-    return QString::fromStdString(Cp1251ToUtf8(cp1251));
-}
-
-// Points at 96 dots per inch, rounded to the nearest pixel; never below one pixel.
-int PointsToPixels(int points) {
-    return std::max(1, (4 * points + 1) / 3);
-}
+// Ellipses up to this size are copied from a sprite in copy mode.
+constexpr int LargestSprite = 64;
 
 // Lines leave out their last pixel, so the joints of a path are drawn once.
 QPen LinePen(TColor colour) {
@@ -33,32 +21,6 @@ QVarLengthArray<QPoint, 16> ToQPoints(std::span<const TPoint> points) {
     for (const TPoint& p : points)
         result.append(QPoint(p.x, p.y));
     return result;
-}
-
-// Ellipses up to this size are copied from a sprite in copy mode.
-constexpr int LargestSprite = 64;
-
-// Bresenham from `from` towards `to`, leaving out the last pixel like every line of the canvas.
-template <typename TPlot> void ForEachLinePixel(TPoint from, TPoint to, TPlot plot) {
-    const int dx = std::abs(to.x - from.x);
-    const int dy = -std::abs(to.y - from.y);
-    const int sx = from.x < to.x ? 1 : -1;
-    const int sy = from.y < to.y ? 1 : -1;
-    int error = dx + dy;
-    int x = from.x;
-    int y = from.y;
-    while (x != to.x || y != to.y) {
-        plot(x, y);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
 }
 
 QRect Normalised(int x1, int y1, int x2, int y2) {
@@ -79,7 +41,9 @@ QColor ToQColor(TColor colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-TQtCanvas::TQtCanvas(QPainter& painter) : Painter(painter) {
+TQtCanvas::TQtCanvas(QPainter& painter, TQtTextCache* texts)
+    : Painter(painter), OwnTexts(texts ? nullptr : std::make_unique<TQtTextCache>()),
+      Texts(texts ? *texts : *OwnTexts) {
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
@@ -88,7 +52,7 @@ std::optional<TRect> TQtCanvas::VisibleRect() const {
     const QPaintDevice* device = Painter.device();
     if (device == nullptr)
         return std::nullopt;
-    const QTransform transform = Painter.combinedTransform();
+    const QTransform& transform = Painter.deviceTransform();
     if (VisibleFor == transform)
         return Visible;
     VisibleFor = transform;
@@ -103,15 +67,27 @@ std::optional<TRect> TQtCanvas::VisibleRect() const {
 }
 
 void TQtCanvas::UseMode(TPenMode mode) {
-    Painter.setCompositionMode(mode == TPenMode::NotXor ? QPainter::RasterOp_NotSourceXorDestination
-                                                        : QPainter::CompositionMode_SourceOver);
+    if (AppliedMode == mode)
+        return;
+    AppliedMode = mode;
+    Painter.setCompositionMode(mode == TPenMode::NotXor
+                                   ? QPainter::RasterOp_NotSourceXorDestination
+                                   : QPainter::CompositionMode_SourceOver);
 }
 
-void TQtCanvas::UsePen(bool withBrush) {
-    UseMode(PenMode());
-    Painter.setPen(LinePen(PenColor()));
-    if (withBrush)
-        Painter.setBrush(ToQColor(BrushColor()));
+void TQtCanvas::UsePen(TColor colour) {
+    if (AppliedPen == colour)
+        return;
+    AppliedPen = colour;
+    Painter.setPen(LinePen(colour));
+}
+
+void TQtCanvas::UseBrush(std::optional<TColor> colour) {
+    if (AppliedBrush == colour)
+        return;
+    AppliedBrush = colour;
+    if (colour)
+        Painter.setBrush(ToQColor(*colour));
     else
         Painter.setBrush(Qt::NoBrush);
 }
@@ -138,14 +114,14 @@ void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const QRect box = Normalised(x1, y1, x2, y2);
     if (box.isEmpty())
         return;
+    UseMode(PenMode());
     if (PenMode() == TPenMode::Copy && box.width() <= LargestSprite &&
         box.height() <= LargestSprite) {
-        const QImage& sprite = EllipseSprite(box.size());
-        UseMode(TPenMode::Copy);
-        Painter.drawImage(box.topLeft(), sprite);
+        Painter.drawImage(box.topLeft(), EllipseSprite(box.size()));
         return;
     }
-    UsePen(true);
+    UsePen(PenColor());
+    UseBrush(BrushColor());
     Painter.drawEllipse(box.adjusted(0, 0, -1, -1));
 }
 
@@ -165,7 +141,9 @@ const QImage& TQtCanvas::EllipseSprite(QSize size) {
 }
 
 void TQtCanvas::Polygon(std::span<const TPoint> points) {
-    UsePen(true);
+    UseMode(PenMode());
+    UsePen(PenColor());
+    UseBrush(BrushColor());
     const auto qpoints = ToQPoints(points);
     Painter.drawPolygon(qpoints.data(), static_cast<int>(qpoints.size()), Qt::OddEvenFill);
 }
@@ -191,85 +169,84 @@ std::optional<TQtCanvas::TRaster> TQtCanvas::Raster() const {
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
         return std::nullopt;
-    const QTransform transform = Painter.combinedTransform();
+    const QTransform& transform = Painter.deviceTransform();
     const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
     if (transform.type() > QTransform::TxTranslate || offset.x() != transform.dx() ||
         offset.y() != transform.dy())
         return std::nullopt;
-    return TRaster{reinterpret_cast<uint*>(image->bits()), image->bytesPerLine() / 4,
-                   image->width(), image->height(), offset};
+    return TRaster{{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4,
+                    image->width(), image->height()},
+                   offset};
 }
 
 void TQtCanvas::DrawLine(TPoint from, TPoint to) {
-    const auto raster = Raster();
-    if (!raster) {
-        UsePen(false);
-        Painter.drawLine(from.x, from.y, to.x, to.y);
+    if (from == to) // the painter would draw a dot
         return;
-    }
-    const uint colour = ToQColor(PenColor()).rgb();
-    const bool notXor = PenMode() == TPenMode::NotXor;
-    const int dx = raster->Offset.x();
-    const int dy = raster->Offset.y();
-    ForEachLinePixel(from, to, [&](int x, int y) {
-        x += dx;
-        y += dy;
-        if (x < 0 || y < 0 || x >= raster->Width || y >= raster->Height)
+    if (const auto raster = Raster()) {
+        const TPoint shift{raster->Offset.x(), raster->Offset.y()};
+        if (DrawPixelLine(raster->Pixels, {from.x + shift.x, from.y + shift.y},
+                          {to.x + shift.x, to.y + shift.y}, ToQColor(PenColor()).rgb(),
+                          PenMode()))
             return;
-        uint& pixel = raster->Bits[y * raster->Stride + x];
-        pixel = notXor ? ~(colour ^ pixel) | 0xFF000000u : colour;
-    });
+    }
+    UseMode(PenMode());
+    UsePen(PenColor());
+    Painter.drawLine(from.x, from.y, to.x, to.y);
 }
 
-const TQtCanvas::TFontEntry& TQtCanvas::CurrentFont() {
-    const std::pair<std::string, int> key{FontName(), FontSize()};
-    if (Current != nullptr && key == CurrentKey)
-        return *Current;
-    auto found = Fonts.find(key);
-    if (found == Fonts.end()) {
-        QFont font(ToQString(key.first));
-        font.setPixelSize(PointsToPixels(key.second));
-        font.setStyleStrategy(QFont::NoAntialias);
-        found = Fonts.emplace(key, TFontEntry{font, QFontMetrics(font)}).first;
+const TQtTextCache::TFont& TQtCanvas::CurrentFont() {
+    if (Current == nullptr || CurrentKey.first != FontName() || CurrentKey.second != FontSize()) {
+        Current = &Texts.Font(FontName(), FontSize());
+        CurrentKey = {FontName(), FontSize()};
     }
-    CurrentKey = key;
-    Current = &found->second;
     return *Current;
 }
 
 // Text output ignores the pen mode: black glyphs on a box of the brush colour.
-void TQtCanvas::DrawText(int x, int y, const QString& text, const TFontEntry& font) {
-    Painter.setPen(Qt::black);
-    Painter.setFont(font.Font);
-    Painter.drawText(QPoint(x, y + font.Metrics.ascent()), text);
+void TQtCanvas::DrawText(int x, int y, const TQtTextCache::TFont& font,
+                         const TQtTextCache::TText& text) {
+    UseMode(TPenMode::Copy);
+    UsePen(BlackColor);
+    if (AppliedFont != &font) {
+        AppliedFont = &font;
+        Painter.setFont(font.Font);
+    }
+    Painter.drawStaticText(QPoint(x, y), text.Static);
 }
 
 void TQtCanvas::TextOut(int x, int y, const std::string& text) {
-    const TFontEntry& font = CurrentFont();
-    const QString qtext = ToQString(text);
+    const TQtTextCache::TFont& font = CurrentFont();
+    const TQtTextCache::TText& laidOut = Texts.Text(font, text);
     UseMode(TPenMode::Copy);
-    Painter.fillRect(QRect(x, y, font.Metrics.horizontalAdvance(qtext), font.Metrics.height()),
-                     ToQColor(BrushColor()));
-    DrawText(x, y, qtext, font);
+    Painter.fillRect(QRect(x, y, laidOut.Width, font.Height), ToQColor(BrushColor()));
+    DrawText(x, y, font, laidOut);
 }
 
 void TQtCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text) {
-    const TFontEntry& font = CurrentFont();
+    const TQtTextCache::TFont& font = CurrentFont();
+    const TQtTextCache::TText& laidOut = Texts.Text(font, text);
     const QRect box = Normalised(clip.Left, clip.Top, clip.Right, clip.Bottom);
     UseMode(TPenMode::Copy);
     Painter.fillRect(box, ToQColor(BrushColor()));
-    Painter.save();
-    Painter.setClipRect(box, Qt::IntersectClip);
-    DrawText(x, y, ToQString(text), font);
-    Painter.restore();
+    if (Painter.hasClipping()) {
+        const QRegion before = Painter.clipRegion();
+        Painter.setClipRect(box, Qt::IntersectClip);
+        DrawText(x, y, font, laidOut);
+        Painter.setClipRegion(before);
+    } else {
+        Painter.setClipRect(box);
+        DrawText(x, y, font, laidOut);
+        Painter.setClipping(false);
+    }
 }
 
 int TQtCanvas::TextWidth(const std::string& text) {
-    return CurrentFont().Metrics.horizontalAdvance(ToQString(text));
+    const TQtTextCache::TFont& font = CurrentFont();
+    return Texts.Text(font, text).Width;
 }
 
 int TQtCanvas::TextHeight(const std::string&) {
-    return CurrentFont().Metrics.height();
+    return CurrentFont().Height;
 }
 
 } // namespace korvald

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "editor/canvas.h"
+#include "editor/pixel_line.h"
+#include "editor/qt_text_cache.h"
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 namespace korvald {
 
@@ -25,10 +25,12 @@ QColor ToQColor(TColor colour);
 // and pixel-exact: Rectangle, Ellipse and text boxes cover x1..x2-1 by y1..y2-1 like the corners
 // they are given; a rectangle's outline is its outermost ring of pixels and never overlaps its
 // fill. Font sizes in points are turned into pixels at 96 dots per inch, whatever the device.
-// The canvas takes over the painter's pen, brush, composition mode and render hints.
+// The canvas takes over the painter's pen, brush, font, composition mode and render hints; the
+// painter's transform and clip may change between calls. Without a text cache of the caller's
+// the canvas keeps its own.
 class TQtCanvas : public TCanvas {
 public:
-    explicit TQtCanvas(QPainter& painter);
+    explicit TQtCanvas(QPainter& painter, TQtTextCache* texts = nullptr);
 
     // The device's rectangle mapped back through the painter's transform.
     std::optional<TRect> VisibleRect() const override;
@@ -44,35 +46,35 @@ public:
     int TextHeight(const std::string& text) override;
 
 private:
-    struct TFontEntry {
-        QFont Font;
-        QFontMetrics Metrics;
-    };
-
     // Pixels of a 32-bit image reached directly: Qt's aliased slanted lines cost tens of
     // nanoseconds a pixel, and a level holds thousands of long links.
     struct TRaster {
-        uint* Bits = nullptr;
-        qsizetype Stride = 0; // in pixels
-        int Width = 0;
-        int Height = 0;
+        TPixelBuffer Pixels;
         QPoint Offset; // the painter's translation
     };
 
     void UseMode(TPenMode mode);
-    void UsePen(bool withBrush);
+    void UsePen(TColor colour);
+    void UseBrush(std::optional<TColor> colour);
     std::optional<TRaster> Raster() const;
     void DrawLine(TPoint from, TPoint to);
     const QImage& EllipseSprite(QSize size);
-    const TFontEntry& CurrentFont();
-    void DrawText(int x, int y, const QString& text, const TFontEntry& font);
+    const TQtTextCache::TFont& CurrentFont();
+    void DrawText(int x, int y, const TQtTextCache::TFont& font,
+                  const TQtTextCache::TText& text);
 
     QPainter& Painter;
+    std::unique_ptr<TQtTextCache> OwnTexts;
+    TQtTextCache& Texts;
     // Small ellipses in copy mode, drawn once per size and colours and then copied.
     std::map<std::tuple<int, int, TColor, TColor>, QImage> EllipseSprites;
-    std::map<std::pair<std::string, int>, TFontEntry> Fonts;
-    const TFontEntry* Current = nullptr;
+    const TQtTextCache::TFont* Current = nullptr;
     std::pair<std::string, int> CurrentKey;
+    // What the painter was last given, so that unchanged state is not handed over again.
+    std::optional<TPenMode> AppliedMode;
+    std::optional<TColor> AppliedPen;
+    std::optional<std::optional<TColor>> AppliedBrush;
+    const TQtTextCache::TFont* AppliedFont = nullptr;
     mutable std::optional<QTransform> VisibleFor;
     mutable std::optional<TRect> Visible;
 };
