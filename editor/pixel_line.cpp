@@ -51,8 +51,7 @@ bool Inside(const TPixelBuffer& buffer, std::int64_t x, std::int64_t y) {
     return x >= 0 && y >= 0 && x < buffer.Width && y < buffer.Height;
 }
 
-template <bool NotXor>
-void Plot(std::uint32_t& pixel, std::uint32_t colour) {
+template <bool NotXor> void Plot(std::uint32_t& pixel, std::uint32_t colour) {
     pixel = NotXor ? (~colour ^ pixel) | 0xFF000000u : colour;
 }
 
@@ -77,8 +76,7 @@ void WalkInside(const TPixelBuffer& buffer, const TWalk& walk, std::int64_t coun
 }
 
 template <bool NotXor>
-void WalkChecked(const TPixelBuffer& buffer, TWalk walk, std::int64_t count,
-                 std::uint32_t colour) {
+void WalkChecked(const TPixelBuffer& buffer, TWalk walk, std::int64_t count, std::uint32_t colour) {
     for (std::int64_t i = 0; i < count; ++i) {
         if (Inside(buffer, walk.X, walk.Y))
             Plot<NotXor>(buffer.Bits[walk.Y * buffer.Stride + walk.X], colour);

@@ -70,9 +70,8 @@ void TQtCanvas::UseMode(TPenMode mode) {
     if (AppliedMode == mode)
         return;
     AppliedMode = mode;
-    Painter.setCompositionMode(mode == TPenMode::NotXor
-                                   ? QPainter::RasterOp_NotSourceXorDestination
-                                   : QPainter::CompositionMode_SourceOver);
+    Painter.setCompositionMode(mode == TPenMode::NotXor ? QPainter::RasterOp_NotSourceXorDestination
+                                                        : QPainter::CompositionMode_SourceOver);
 }
 
 void TQtCanvas::UsePen(TColor colour) {
@@ -165,6 +164,10 @@ std::optional<TQtCanvas::TRaster> TQtCanvas::Raster() const {
     if (device == nullptr || device->devType() != QInternal::Image || Painter.hasClipping())
         return std::nullopt;
     auto* image = static_cast<QImage*>(device);
+    // A shared image would be copied by bits(), and the painter would go on drawing into the
+    // other copy.
+    if (!image->isDetached())
+        return std::nullopt;
     const QImage::Format format = image->format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
@@ -185,8 +188,7 @@ void TQtCanvas::DrawLine(TPoint from, TPoint to) {
     if (const auto raster = Raster()) {
         const TPoint shift{raster->Offset.x(), raster->Offset.y()};
         if (DrawPixelLine(raster->Pixels, {from.x + shift.x, from.y + shift.y},
-                          {to.x + shift.x, to.y + shift.y}, ToQColor(PenColor()).rgb(),
-                          PenMode()))
+                          {to.x + shift.x, to.y + shift.y}, ToQColor(PenColor()).rgb(), PenMode()))
             return;
     }
     UseMode(PenMode());

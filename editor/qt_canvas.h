@@ -24,7 +24,9 @@ QColor ToQColor(TColor colour);
 // The canvas on a QPainter, best on a raster QImage, where NotXor is a raster operation. Aliased
 // and pixel-exact: Rectangle, Ellipse and text boxes cover x1..x2-1 by y1..y2-1 like the corners
 // they are given; a rectangle's outline is its outermost ring of pixels and never overlaps its
-// fill. Font sizes in points are turned into pixels at 96 dots per inch, whatever the device.
+// fill. In NotXor mode the edge pixels of an ellipse or a polygon take both the fill and the
+// outline; drawn twice they come back all the same. Font sizes in points are turned into pixels
+// at 96 dots per inch, whatever the device.
 // The canvas takes over the painter's pen, brush, font, composition mode and render hints; the
 // painter's transform and clip may change between calls. Without a text cache of the caller's
 // the canvas keeps its own.
@@ -60,8 +62,7 @@ private:
     void DrawLine(TPoint from, TPoint to);
     const QImage& EllipseSprite(QSize size);
     const TQtTextCache::TFont& CurrentFont();
-    void DrawText(int x, int y, const TQtTextCache::TFont& font,
-                  const TQtTextCache::TText& text);
+    void DrawText(int x, int y, const TQtTextCache::TFont& font, const TQtTextCache::TText& text);
 
     QPainter& Painter;
     std::unique_ptr<TQtTextCache> OwnTexts;

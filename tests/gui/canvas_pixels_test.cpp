@@ -229,14 +229,37 @@ private slots:
         QCOMPARE(Colours(image), expected);
     }
 
-    // Scrolled and culled drawing paints the visible part exactly as a whole-surface drawing.
+    // Scrolled and culled drawing paints the visible part exactly as a whole-surface drawing,
+    // with texts laid out afresh or taken from a cache kept between repaints.
     void VisiblePartMatchesTheWholeSurface() {
         TModelStore store = SampleModel();
         const TLevelView view{1, NoNode, NoNode, NoNode, 800, 600};
         const QImage whole = RenderLevelImage(store, view, QRect(0, 0, 800, 600));
+        TQtTextCache texts;
         for (const QRect part : {QRect(130, 90, 300, 200), QRect(0, 0, 97, 61),
-                                 QRect(500, 350, 300, 250), QRect(260, 0, 57, 600)})
+                                 QRect(500, 350, 300, 250), QRect(260, 0, 57, 600)}) {
             QCOMPARE(RenderLevelImage(store, view, part), whole.copy(part));
+            QCOMPARE(RenderLevelImage(store, view, part, &texts), whole.copy(part));
+        }
+    }
+
+    // Names are cut by a clip of their own, which leaves a clip of the caller's in place.
+    void TextRectKeepsTheCallersClip() {
+        QImage image = Blank(100, 60);
+        QPainter painter(&image);
+        painter.setClipRect(QRect(5, 5, 80, 50));
+        TQtCanvas canvas(painter);
+        canvas.SetFont("Times New Roman Cyr", 10);
+        canvas.TextRect({20, 10, 40, 25}, 20, 10, "Name");
+        QVERIFY(painter.hasClipping());
+        QCOMPARE(painter.clipRegion(), QRegion(5, 5, 80, 50));
+        canvas.MoveTo(0, 30);
+        canvas.LineTo(100, 30);
+        painter.end();
+        QCOMPARE(image.pixelColor(4, 30), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(5, 30), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(84, 30), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(85, 30), QColor(Qt::white));
     }
 
     void BeyondTheSurfaceIsBackground() {
