@@ -8,6 +8,11 @@
 namespace korvald {
 namespace {
 
+// Round(c * num / den), halves to even.
+int Part(int c, int num, int den) {
+    return static_cast<int>(NearestRatio(std::int64_t{c} * num, den));
+}
+
 void DrawBox(TCanvas& canvas, int x, int y, int c) {
     canvas.Rectangle(x - c, y - c, x + c, y + c);
 }
@@ -70,7 +75,7 @@ void DrawLabel(TCanvas& canvas, const TModelStore& store, TRect label, const std
 } // namespace
 
 int Scaled(int value, int scale) {
-    return static_cast<int>(NearestRatio(std::int64_t{value} * scale, 20));
+    return Part(scale, value, 20);
 }
 
 void DrawSquare(TCanvas& canvas, int x, int y, int c) {
@@ -92,7 +97,7 @@ void DrawCircle(TCanvas& canvas, int x, int y, int c) {
 }
 
 void DrawOctagon(TCanvas& canvas, int x, int y, int c) {
-    const int d = static_cast<int>(NearestRatio(std::int64_t{2} * c, 3));
+    const int d = Part(c, 2, 3);
     const std::array<TPoint, 8> points{{{x - d, y - c},
                                         {x + d, y - c},
                                         {x + c, y - d},
@@ -106,13 +111,13 @@ void DrawOctagon(TCanvas& canvas, int x, int y, int c) {
 
 void DrawBarredSquare(TCanvas& canvas, int x, int y, int c) {
     DrawBox(canvas, x, y, c);
-    const int e = static_cast<int>(NearestRatio(std::int64_t{3} * c, 4));
+    const int e = Part(c, 3, 4);
     canvas.MoveTo(x - c, y + e);
     canvas.LineTo(x + c, y + e);
 }
 
 void DrawDoubleSquare(TCanvas& canvas, int x, int y, int c) {
-    const int d = static_cast<int>(NearestRatio(std::int64_t{4} * c, 5));
+    const int d = Part(c, 4, 5);
     canvas.Rectangle(x - c, y - c, x + d, y + d);
     const std::array<TPoint, 5> back{
         {{x - d, y + d}, {x - d, y + c}, {x + c, y + c}, {x + c, y - d}, {x + d, y - d}}};
