@@ -34,9 +34,9 @@ struct TRect {
 };
 
 // The drawing surface of a level. Rectangle, Ellipse, Polygon and the text operations fill with the
-// brush colour; outlines and lines use the pen colour and pen mode; texts are black on the brush
-// colour and ignore the pen mode. A line, like a polyline segment, leaves out its last pixel, so
-// the joints of a path are drawn once.
+// brush colour; outlines and lines use the pen colour and pen mode; texts (Windows-1251 bytes) are
+// black on the brush colour and ignore the pen mode. A line, like a polyline segment, leaves out
+// its last pixel, so the joints of a path are drawn once.
 class TCanvas {
 public:
     virtual ~TCanvas() = default;
