@@ -24,11 +24,12 @@ std::string KGFProblem(const TModelStore& store);
 TFileResult SaveKGFFile(const TModelStore& store, const std::string& path,
                         const TProgress& progress = {});
 
-// Reads into a fresh store (as the model reset leaves it, keeping the caller's StartNumber,
-// display settings, StartDir, NodeTypes and the other values a model file does not carry) and
-// moves it into `store` only on success; on failure `store` is not touched. A damaged file is
-// TFileStatus::Damaged with a message naming the line and what was expected there; a file that
-// cannot be read is TFileStatus::IoError. Progress: range 0..Items, then each node's number.
+// Reads the whole file before it changes anything: only a sound model reaches `store`, which is
+// then reset as the New command does and filled, keeping StartNumber, the display settings,
+// StartDir, NodeTypes and the other values a model file does not carry.
+// On failure `store` is not touched. A damaged file is TFileStatus::Damaged with a message
+// naming the line and what was expected there; a file that cannot be read is
+// TFileStatus::IoError. Progress: range 0..Items, then each node's number as it is read.
 TFileResult LoadKGFFile(TModelStore& store, const std::string& path,
                         const TProgress& progress = {});
 TFileResult ParseKGF(std::string_view bytes, TModelStore& store, const TProgress& progress = {});

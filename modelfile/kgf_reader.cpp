@@ -20,13 +20,30 @@ std::string LineWanted(std::string_view fileLine) {
     return "ожидалась строка «" + std::string(fileLine) + "»";
 }
 
+// Everything a model file holds, gathered before any of it reaches a store: a damaged file then
+// costs no store at all, and a sound one goes into a fresh store in one step.
+struct TReadModel {
+    std::string ModelName;
+    std::int32_t FreeLevel = 0;
+    Tmb ModBegOptions;
+    Tme ModEndOptions;
+    std::vector<TItemRec> Nodes;   // in increasing number
+    std::vector<TItemTexts> Texts; // beside Nodes
+    std::int32_t VarCount = 0;
+    std::array<std::string, MaxVars + 1> VarNames;
+    std::array<std::uint8_t, MaxVars + 1> VarKinds{};
+    std::array<std::string, MaxVars + 1> VarValues;
+    TTextList ModelForward;
+    TTextList ModelBegin;
+};
+
 // Fields are taken by their position in the line, as the format lays them out; labels are
 // recognised by where they stand, so their text is never compared. Everything read is checked
 // before it is used as an index, and a node number must name a model slot.
 class TKgfReader {
 public:
-    TKgfReader(std::string_view bytes, TModelStore& store, const TProgress& progress)
-        : In(bytes), Store(store), Progress(progress) {}
+    TKgfReader(std::string_view bytes, TReadModel& model, const TProgress& progress)
+        : In(bytes), Model(model), Progress(progress) {}
 
     void Read() {
         Header();
@@ -34,12 +51,11 @@ public:
         Variables();
         NodeTexts();
         ModelTexts();
-        CopyOutBends(Store, AllNodes);
     }
 
 private:
     TLineReader In;
-    TModelStore& Store;
+    TReadModel& Model;
     const TProgress& Progress;
     int LastNode = 0;
 
@@ -74,20 +90,23 @@ private:
 
     void Header() {
         Line("ожидался заголовок файла модели");
-        Store.ModelName =
+        Model.ModelName =
             Piece(Line("ожидалась строка «Model name:…»"), ModelNameLabel.size(), ModelNameWidth);
-        Progress.SetRange(
-            0, LabelNumber(ItemsLabel, NumberWidth, "ожидалось число узлов после «Items:»"));
-        Store.FreeLevel = LabelNumber(FreeLevelLabel, NumberWidth,
+        const int items =
+            LabelNumber(ItemsLabel, NumberWidth, "ожидалось число узлов после «Items:»");
+        Progress.SetRange(0, items);
+        Model.Nodes.reserve(std::clamp(items, 0, MaxSlot));
+        Model.Texts.reserve(std::clamp(items, 0, MaxSlot));
+        Model.FreeLevel = LabelNumber(FreeLevelLabel, NumberWidth,
                                       "ожидался номер свободного уровня после «Free level:»");
         Skip("");
         Skip(ModBegLine);
-        for (std::size_t i = 1; i < Store.ModBegOptions.size(); ++i)
-            Store.ModBegOptions[i] = Line("ожидались параметры начала модели");
+        for (std::size_t i = 1; i < Model.ModBegOptions.size(); ++i)
+            Model.ModBegOptions[i] = Line("ожидались параметры начала модели");
         Skip("");
         Skip(ModEndLine);
-        for (std::size_t i = 1; i < Store.ModEndOptions.size(); ++i)
-            Store.ModEndOptions[i] = Line("ожидались параметры конца модели");
+        for (std::size_t i = 1; i < Model.ModEndOptions.size(); ++i)
+            Model.ModEndOptions[i] = Line("ожидались параметры конца модели");
         Skip(SpaceLine);
         Skip(BeginLine);
     }
@@ -97,10 +116,8 @@ private:
             "ожидалась строка «Item Number:…» с номером узла или строка «END_GRAPH»";
         for (std::string_view line = Line(expected); line != EndGraph; line = Line(expected))
             Node(In.Number(Piece(line, ItemNumberLabel.size(), NumberWidth), line, expected), line);
-        Store.TopNumber = LastNode + 1;
     }
 
-    // Slots the file passes over stay free: the store is fresh.
     void Node(int n, std::string_view line) {
         if (n < 1 || n > MaxSlot)
             In.Fail("ожидался номер узла от 1 до " + std::to_string(MaxSlot), line);
@@ -110,9 +127,8 @@ private:
             In.Fail("ожидался номер узла больше " + std::to_string(LastNode) +
                         " (узлы идут по возрастанию номеров)",
                     line);
-        TItemRec& rec = Store[n];
+        TItemRec& rec = Model.Nodes.emplace_back();
         rec.Number = n;
-        Store.ItemUsed[n] = FlagOn;
         rec.Name = CutText(Line("ожидалось имя узла"), NameWidth);
         rec.Level = LabelNumber(LevelLabel, NumberWidth, "ожидался номер уровня после «Level:»");
         rec.SubLevel =
@@ -135,8 +151,7 @@ private:
             rec.Conditions[j] = CutText(Line("ожидалось условие ссылки"), ConditionWidth);
         Skip("");
         // Empty lists, as a node made in the editor has; the text part fills them.
-        TItemTexts& texts = Store.ItemTexts[n];
-        texts = TItemTexts{TTextList{}, TTextList{}, {}};
+        TItemTexts& texts = Model.Texts.emplace_back(TItemTexts{TTextList{}, TTextList{}, {}});
         for (int j = FirstLinkPos; j < rec.OutLinks[1]; ++j)
             texts.LinkSources[j].emplace();
         LastNode = n;
@@ -234,14 +249,14 @@ private:
             if (colon == std::string_view::npos || equals == std::string_view::npos)
                 In.Fail(expected, line);
             ++count;
-            Store.VarNames[count] = CutText(line.substr(0, colon), VarWidth);
+            Model.VarNames[count] = CutText(line.substr(0, colon), VarWidth);
             // An unknown kind word leaves the kind as it was.
             if (equals > colon)
                 if (const auto kind = VarKindFromWord(line.substr(colon + 1, equals - colon - 1)))
-                    Store.VarKinds[count] = *kind;
-            Store.VarValues[count] = CutText(line.substr(equals + 1), VarWidth);
+                    Model.VarKinds[count] = *kind;
+            Model.VarValues[count] = CutText(line.substr(equals + 1), VarWidth);
         }
-        Store.VarCount = count;
+        Model.VarCount = count;
     }
 
     void NodeTexts() {
@@ -251,27 +266,30 @@ private:
         Skip(SourceBegin);
         for (std::string_view line = Line(expected); line != EndLocal; line = Line(expected)) {
             const int n = In.Number(Piece(line, GlobalSourceLabel.size()), line, expected);
-            if (!Store.IsNode(n))
+            const auto node = std::lower_bound(
+                Model.Nodes.begin(), Model.Nodes.end(), n,
+                [](const TItemRec& rec, int number) { return rec.Number < number; });
+            if (node == Model.Nodes.end() || node->Number != n)
                 In.Fail("ожидался номер узла, названного в графе", line);
-            TItemTexts& texts = Store.ItemTexts[n];
+            TItemTexts& texts = Model.Texts[node - Model.Nodes.begin()];
             Block(texts.GlobalSource.emplace(), ClCodeMarker);
             Block(texts.ClCode.emplace(), EndGlobalSource);
-            LinkTexts(n, texts);
+            LinkTexts(*node, texts);
             Skip("");
         }
     }
 
-    void LinkTexts(int n, TItemTexts& texts) {
+    void LinkTexts(const TItemRec& rec, TItemTexts& texts) {
         constexpr std::string_view expected = "ожидалась строка «Ifs_C_Source for link:…» с "
                                               "номером ссылки или «End_Of_Node_Ifs_Sources»";
-        const int outEnd = Store[n].OutLinks[1];
+        const int outEnd = rec.OutLinks[1];
         for (std::string_view line = Line(expected); line != EndNodeIfs; line = Line(expected)) {
             const int j = In.Number(Piece(line, IfsSourceLabel.size()), line, expected);
             if (j < FirstLinkPos || j >= outEnd)
                 In.Fail(outEnd == FirstLinkPos
                             ? "ожидалась строка «End_Of_Node_Ifs_Sources»: у узла " +
-                                  std::to_string(n) + " нет выходных ссылок"
-                            : "ожидался номер выходной ссылки узла " + std::to_string(n) +
+                                  std::to_string(rec.Number) + " нет выходных ссылок"
+                            : "ожидался номер выходной ссылки узла " + std::to_string(rec.Number) +
                                   " от 2 до " + std::to_string(outEnd - 1),
                         line);
             Block(texts.LinkSources[j].emplace(), EndIfsSource);
@@ -282,49 +300,54 @@ private:
     void ModelTexts() {
         Skip("");
         Skip(ForwardBegin);
-        Store.ModelForward.clear();
-        Block(Store.ModelForward, ForwardEnd);
+        Block(Model.ModelForward, ForwardEnd);
         Skip(ModelBeginBegin);
-        Store.ModelBegin.clear();
-        Block(Store.ModelBegin, ModelBeginEnd);
+        Block(Model.ModelBegin, ModelBeginEnd);
         const std::string expected = LineWanted(EndAll);
         if (const std::string_view line = Line(expected); line != EndAll)
             In.Fail(expected, line);
     }
 };
 
-// A store as the model reset leaves it, carrying over from `store` everything that a model
-// file does not hold (StartNumber, display settings, StartDir, NodeTypes, ...). The tables are
-// set aside while the rest is copied: they are the bulk of the store and are made afresh.
-TModelStore FreshStore(TModelStore& store) {
-    std::vector<TItemRec> table;
-    std::vector<std::int32_t> used;
-    std::vector<TItemTexts> texts;
-    table.swap(store.ItemTable);
-    used.swap(store.ItemUsed);
-    texts.swap(store.ItemTexts);
-    TModelStore fresh = store;
-    table.swap(store.ItemTable);
-    used.swap(store.ItemUsed);
-    texts.swap(store.ItemTexts);
-    fresh.ItemTable.resize(TableSize + 1);
-    fresh.ItemUsed.resize(TableSize + 1);
-    fresh.ItemTexts.resize(TableSize + 1);
-    InitSlots(fresh);
-    ResetModel(fresh);
-    return fresh;
+// The model reset first, so that nothing of an earlier model stays: everything a model file
+// does not carry (StartNumber, display settings, StartDir, NodeTypes, ...) is kept. Slots the
+// file passes over stay free, and the input side of every link is rebuilt from its output side,
+// which is all the file holds of it.
+void Install(TReadModel& model, TModelStore& store) {
+    ResetModel(store);
+    store.ModelName = std::move(model.ModelName);
+    store.FreeLevel = model.FreeLevel;
+    store.ModBegOptions = std::move(model.ModBegOptions);
+    store.ModEndOptions = std::move(model.ModEndOptions);
+    for (std::size_t i = 0; i < model.Nodes.size(); ++i) {
+        const int n = model.Nodes[i].Number;
+        store[n] = std::move(model.Nodes[i]);
+        store.ItemUsed[n] = FlagOn;
+        store.ItemTexts[n] = std::move(model.Texts[i]);
+    }
+    store.TopNumber = model.Nodes.empty() ? 1 : model.Nodes.back().Number + 1;
+    store.VarCount = model.VarCount;
+    for (int i = 1; i <= model.VarCount; ++i) {
+        store.VarNames[i] = std::move(model.VarNames[i]);
+        store.VarKinds[i] = model.VarKinds[i];
+        store.VarValues[i] = std::move(model.VarValues[i]);
+    }
+    store.ModelForward = std::move(model.ModelForward);
+    store.ModelBegin = std::move(model.ModelBegin);
+    CopyOutBends(store, AllNodes);
 }
 
 } // namespace
 
 TFileResult ParseKGF(std::string_view bytes, TModelStore& store, const TProgress& progress) {
-    TModelStore fresh = FreshStore(store);
+    TReadModel model;
+    model.VarKinds = store.VarKinds;
     try {
-        TKgfReader(bytes, fresh, progress).Read();
+        TKgfReader(bytes, model, progress).Read();
     } catch (const TDamaged& damaged) {
         return {TFileStatus::Damaged, damaged.Message};
     }
-    store = std::move(fresh);
+    Install(model, store);
     return {};
 }
 

@@ -23,8 +23,8 @@ public:
 
     void Number(std::int32_t value) {
         char digits[16];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        Out.append(digits, end);
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        Out += std::string_view(digits, static_cast<std::size_t>(end - digits));
     }
 
     void NumberLine(std::int32_t value) {

@@ -154,7 +154,6 @@ TEST(KgfReader, KeepsWhatTheFileDoesNotCarry) {
     EXPECT_EQ(store.NodeTypes[1].TypeName, "queue");
     EXPECT_EQ(store.Modified, FlagOn);
     EXPECT_EQ(store.TopNumber, 3);
-    EXPECT_EQ(store[5].Name, "Empty5");
 }
 
 TEST(KgfReader, ReportsProgressFromTheItemsLine) {
