@@ -51,6 +51,17 @@ TEST(KgfGenerate, WorkedExampleFromItsModelFile) {
     EXPECT_EQ(check.Out, "");
 }
 
+// The example that uses every node kind, every sublevel kind with its input and output marks,
+// branches, variables and model texts; its program is kept beside it.
+TEST(KgfGenerate, EveryKindExampleMatchesItsProgram) {
+    test::TTempDir dir;
+    const std::string model = KORVALD_SOURCE_DIR "/examples/warehouse.kgf";
+    const std::string out = dir.File("warehouse.cpp");
+    const TRun run = Kgf({"generate", model, out});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(test::ReadBytes(out), test::ReadBytes(KORVALD_SOURCE_DIR "/examples/warehouse.CPP"));
+}
+
 TEST(KgfGenerate, PossibleErrorsNeedForce) {
     test::TTempDir dir;
     const std::string model = LoneNodeModel(dir, ItemKind::T);
