@@ -4,9 +4,11 @@
 // supplied settings files, and a way to answer the modal windows that the commands open.
 
 #include "model/cp1251.h"
+#include "model/links.h"
 #include "modelfile/fileops.h"
 #include "shell/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -142,7 +144,14 @@ struct TApp {
         return qobject_cast<QWidget*>(control)->isEnabled();
     }
 
-    void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
+    // Runs a command through its menu item or its button.
+    void Trigger(const char* name) const {
+        QObject* control = Find<QObject>(name);
+        if (auto* action = qobject_cast<QAction*>(control))
+            action->trigger();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->click();
+    }
 
     QString Caption() const { return Form->windowTitle(); }
 

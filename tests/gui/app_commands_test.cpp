@@ -1,0 +1,187 @@
+// The graph check, program generation, display options, level image and the view switches.
+#include "app_test_support.h"
+
+#include "generator/checku.h"
+#include "shell/optionsu.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <fstream>
+
+using namespace korvald;
+using namespace korvald::test;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs a command that shows the check report and answers the report's lines.
+QStringList RunWithReport(TApp& app, const char* command) {
+    QStringList lines;
+    OnNextModal([&](QWidget* modal) {
+        auto* report = qobject_cast<Tcheckf*>(modal);
+        lines = report->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        report->BitBtn1->click();
+    });
+    app.Trigger(command);
+    return lines;
+}
+
+} // namespace
+
+class AppCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void CheckShowsTheReport() {
+        TApp app;
+        app.Trigger("Newfile1");
+        QVERIFY(RunWithReport(app, "Analize1").isEmpty());
+        const int q = AddNode(app.Store, ItemKind::Q, 100, 100);
+        const QStringList lines = RunWithReport(app, "Analize1");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith(QStringLiteral("1: Узел N%1").arg(q)));
+        QVERIFY(lines[1].startsWith(QStringLiteral("2Ошибка!   Узел N%1").arg(q)));
+        QCOMPARE(app.Store.DialogValue, 1000);
+        QVERIFY(app.Port.Errors.empty());
+        QVERIFY(app.Port.Questions.empty());
+    }
+
+    void GenerationIsRefusedOnErrors() {
+        TApp app;
+        app.Trigger("Newfile1");
+        AddNode(app.Store, ItemKind::Q, 100, 100);
+        QCOMPARE(RunWithReport(app, "GenerateKRVfile1").size(), 2);
+        QCOMPARE(app.Port.Errors,
+                 std::vector<std::string>{
+                     "Модель содержит ошибки, не позволяющие выполнить генерацию cpp-файла."});
+        QVERIFY(app.Port.FileFilters.empty());
+    }
+
+    void PossibleErrorsAskBeforeGenerating() {
+        TApp app;
+        app.Trigger("Newfile1");
+        AddNode(app.Store, ItemKind::T, 100, 100); // a terminator without input
+        const std::string path = app.File("model.CPP");
+
+        app.Port.Answers = {TAnswer::No};
+        QCOMPARE(RunWithReport(app, "GenerateKRVfile1").size(), 1);
+        QCOMPARE(app.Port.Questions,
+                 std::vector<std::string>{
+                     "Модель содержит возможные ошибки. Продолжить генерацию cpp-файла?"});
+        QVERIFY(app.Port.FileFilters.empty());
+
+        app.Port.Answers = {TAnswer::Yes};
+        app.Port.Files = {path};
+        RunWithReport(app, "generate_t");
+        QCOMPARE(app.Port.FileFilters, std::vector<std::string>{"CPP files|*.CPP / CPP"});
+        QVERIFY(ReadFile(path).starts_with("#include <Korvald.h>\r\n"));
+        QCOMPARE(app.Store.FileOpMode, 4);
+        QVERIFY(app.Port.Errors.empty());
+    }
+
+    void CleanModelGoesStraightToTheSaveDialog() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const std::string path = app.File("empty.CPP");
+        app.Port.Files = {std::nullopt};
+        QVERIFY(RunWithReport(app, "GenerateKRVfile1").isEmpty());
+        QVERIFY(app.Port.Questions.empty());
+        QVERIFY(!QFile::exists(QString::fromStdString(path)));
+
+        app.Port.Files = {path};
+        RunWithReport(app, "GenerateKRVfile1");
+        QVERIFY(ReadFile(path).starts_with("#include <Korvald.h>\r\n"));
+
+        app.Port.Files = {app.File("no-such-folder/x.CPP")};
+        RunWithReport(app, "GenerateKRVfile1");
+        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
+    }
+
+    void DisplayOptionsRescaleTheLevels() {
+        TApp app;
+        app.Trigger("Newfile1");
+        emit app.Find<QComboBox>("ComboBox1")->activated(3);
+        OnNextModal([](QWidget* modal) {
+            auto* options = qobject_cast<TOptionsf*>(modal);
+            options->Edit1->setText(QStringLiteral("35"));
+            options->CheckBox2->setChecked(false);
+            options->BitBtn1->click();
+        });
+        app.Trigger("N1");
+        QCOMPARE(app.Store.Scale, 35);
+        QCOMPARE(app.Store.ShowToolbar, FlagOff);
+        QVERIFY(app.Find<QWidget>("PanelTB")->isHidden());
+        for (Tpaintf* window : app.Form->LevelWindows()) {
+            QCOMPARE(window->View.Width, 3500);
+            QCOMPARE(window->View.Height, 3500);
+        }
+
+        OnNextModal([](QWidget* modal) {
+            auto* options = qobject_cast<TOptionsf*>(modal);
+            options->CheckBox2->setChecked(true);
+            options->BitBtn2->click();
+        });
+        app.Trigger("options_t");
+        QCOMPARE(app.Store.Scale, 35);
+        QVERIFY(app.Find<QWidget>("PanelTB")->isHidden());
+    }
+
+    void PopupSwitchesFollowTheSettings() {
+        TApp app;
+        app.Trigger("Newfile1");
+        app.Store.ElasticLinks = FlagOn;
+        app.Store.ShowNames = FlagOff;
+        app.Form->PopupMenu1Popup();
+        auto* elastic = app.Find<QAction>("elastic_arrows");
+        auto* names = app.Find<QAction>("show_names");
+        QVERIFY(elastic->isChecked());
+        QVERIFY(!names->isChecked());
+        QVERIFY(!app.Enabled("properties"));
+
+        elastic->trigger();
+        QCOMPARE(app.Store.ElasticLinks, FlagOff);
+        names->trigger();
+        QCOMPARE(app.Store.ShowNames, FlagOn);
+        names->trigger();
+        QCOMPARE(app.Store.ShowNames, FlagOff);
+        QCOMPARE(app.Store.Modified, FlagOff);
+    }
+
+    void StraighteningMovesTheBendsAndMarksTheModel() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const int a = AddNode(app.Store, ItemKind::Q, 100, 100);
+        const int b = AddNode(app.Store, ItemKind::S, 400, 100);
+        AddLink(app.Store, a, b, {50, 300}, {500, 300});
+        app.Trigger("linear");
+        QCOMPARE(app.Store[a].OutXY1[2], (TPoint{200, 100}));
+        QCOMPARE(app.Store[a].OutXY2[2], (TPoint{300, 100}));
+        QCOMPARE(app.Store[b].InXY1[2], (TPoint{200, 100}));
+        QCOMPARE(app.Store.Modified, FlagOn);
+    }
+
+    void LevelImageIsWhatTheWindowShows() {
+        TApp app;
+        app.Trigger("Newfile1");
+        app.Port.Files = {std::nullopt};
+        app.Trigger("save_image");
+        QCOMPARE(app.Port.FileFilters, std::vector<std::string>{"Bitmap|*.BMP / BMP"});
+
+        const std::string path = app.File("level.BMP");
+        app.Port.Files = {path};
+        app.Trigger("save_image");
+        QImage saved(QString::fromStdString(path));
+        QCOMPARE(saved.size(), app.Form->ActiveLevelWindow()->viewport()->size());
+        QVERIFY(app.Port.Errors.empty());
+    }
+};
+
+QTEST_MAIN(AppCommandsTest)
+#include "app_commands_test.moc"
