@@ -46,11 +46,22 @@ Tpaintf* TForm1::NewLevelWindow(const std::string& caption) {
     QMdiSubWindow* window = MdiArea->addSubWindow(level);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(ToQt(caption));
-    window->resize(344, 251);
+    window->setGeometry(QRect(NextPlace(), QSize(344, 251)));
     Newest = level;
     window->show();
     MdiArea->setActiveSubWindow(window);
     return level;
+}
+
+// Each new window stands a title bar's height below and right of the one before, as a frame of
+// overlapping windows proposes, and starts again at the corner where it would leave the frame.
+QPoint TForm1::NextPlace() const {
+    constexpr int Step = 24;
+    const QSize area = MdiArea->viewport()->size();
+    const auto count = static_cast<int>(MdiArea->subWindowList().size()) - 1;
+    const int fit = std::max(1, std::min(area.width() - 344, area.height() - 251) / Step + 1);
+    const int offset = (count % fit) * Step;
+    return {offset, offset};
 }
 
 void TForm1::ShowSubWindow(QMdiSubWindow* window) {

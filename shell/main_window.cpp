@@ -80,6 +80,9 @@ TForm1::TForm1(TModelStore& store, TQuestionPort& port, const std::string& start
 }
 
 TForm1::~TForm1() {
+    // The level windows go first, while everything they report to is still whole.
+    MdiArea->disconnect(this);
+    CloseLevelWindows();
     ClearStore(Store);
 }
 
@@ -90,17 +93,9 @@ void TForm1::OpenStartupModel(const std::string& path) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (Store.TopNumber > 1 && Store.Modified) {
-        switch (Port.AskYesNoCancel(Utf8ToCp1251("Сохранить модель?"))) {
-        case TAnswer::Cancel:
-            event->ignore();
-            return;
-        case TAnswer::Yes:
-            Saveas1Click();
-            break;
-        case TAnswer::No:
-            break;
-        }
+    if (!OfferToSave()) {
+        event->ignore();
+        return;
     }
     const std::string error = WriteSettings(Store, Store.StartDir);
     if (!error.empty())

@@ -58,11 +58,13 @@ public:
     Tpaintf* ActiveLevelWindow() const;
     Tpaintf* NewestLevelWindow() const { return Newest.data(); }
 
-    // Model commands. New answers false when the user cancelled it.
+    enum class TSaveOutcome { Saved, Cancelled, Failed };
+
+    // Model commands. New answers false when it was abandoned.
     bool Newfile1Click();
     void Openfile1Click();
-    void Save1Click();
-    void Saveas1Click();
+    TSaveOutcome Save1Click();
+    TSaveOutcome Saveas1Click();
     void Analize1Click();
     void GenerateKRVfile1Click();
     void N1Click();
@@ -122,11 +124,15 @@ private:
     void SetLevelCommands(bool on);
     void SetNodeCommands(bool on);
 
+    // "Сохранить модель?" when there are unsaved nodes; false when the command is to stop.
+    bool OfferToSave();
+
     void LevelActivated(const Tpaintf& window) override;
     void PopupLevelMenu(const QPoint& globalPos) override;
 
     Tpaintf* NewLevelWindow(const std::string& caption);
     QMdiSubWindow* SubWindowOf(int level) const;
+    QPoint NextPlace() const;
     void ShowSubWindow(QMdiSubWindow* window);
     void CloseLevelWindows();
     void RepaintLevels();

@@ -51,13 +51,8 @@ void TForm1::LoadModelFile(const std::string& path) {
 }
 
 bool TForm1::Newfile1Click() {
-    if (Store.TopNumber > 1 && Store.Modified) {
-        const TAnswer answer = Port.AskYesNoCancel(Utf8ToCp1251("Сохранить модель?"));
-        if (answer == TAnswer::Cancel)
-            return false;
-        if (answer == TAnswer::Yes)
-            Saveas1Click();
-    }
+    if (!OfferToSave())
+        return false;
     CloseLevelWindows();
     ResetModel(Store);
     ShowCaption();
@@ -77,14 +72,34 @@ void TForm1::Openfile1Click() {
     ShowCaption();
 }
 
-void TForm1::Saveas1Click() {
-    const auto path = Port.AskSaveFile(ModelSaveFilter, ModelSaveExt, {});
-    if (path && RunFileOp(SaveModel, *path, SaveCaption(*path), SaveKGFFile))
-        Store.Modified = FlagOff;
+bool TForm1::OfferToSave() {
+    if (Store.TopNumber <= 1 || !Store.Modified)
+        return true;
+    switch (Port.AskYesNoCancel(Utf8ToCp1251("Сохранить модель?"))) {
+    case TAnswer::Cancel:
+        return false;
+    case TAnswer::Yes:
+        // A cancelled dialog goes on without saving; a save that failed keeps the model, whose
+        // changes would otherwise be lost.
+        return Saveas1Click() != TSaveOutcome::Failed;
+    case TAnswer::No:
+        break;
+    }
+    return true;
 }
 
-void TForm1::Save1Click() {
-    Saveas1Click();
+TForm1::TSaveOutcome TForm1::Saveas1Click() {
+    const auto path = Port.AskSaveFile(ModelSaveFilter, ModelSaveExt, {});
+    if (!path)
+        return TSaveOutcome::Cancelled;
+    if (!RunFileOp(SaveModel, *path, SaveCaption(*path), SaveKGFFile))
+        return TSaveOutcome::Failed;
+    Store.Modified = FlagOff;
+    return TSaveOutcome::Saved;
+}
+
+TForm1::TSaveOutcome TForm1::Save1Click() {
+    return Saveas1Click();
 }
 
 void TForm1::Analize1Click() {

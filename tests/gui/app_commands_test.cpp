@@ -5,6 +5,8 @@
 #include "shell/optionsu.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -145,6 +147,18 @@ private slots:
         QVERIFY(!names->isChecked());
         QVERIFY(!app.Enabled("properties"));
 
+        // A right click on a level opens the menu with the marks of the moment.
+        app.Store.ShowNames = FlagOn;
+        QWidget* surface = app.Form->ActiveLevelWindow()->viewport();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(50, 50),
+                                     surface->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(surface, &rightClick);
+        QVERIFY(app.Form->PopupMenu1->isVisible());
+        QVERIFY(names->isChecked());
+        app.Form->PopupMenu1->close();
+        app.Store.ShowNames = FlagOff;
+        app.Form->PopupMenu1Popup();
+
         elastic->trigger();
         QCOMPARE(app.Store.ElasticLinks, FlagOff);
         names->trigger();
@@ -180,6 +194,26 @@ private slots:
         QImage saved(QString::fromStdString(path));
         QCOMPARE(saved.size(), app.Form->ActiveLevelWindow()->viewport()->size());
         QVERIFY(app.Port.Errors.empty());
+    }
+
+    void AboutAndHelp() {
+        TApp app;
+        QString shown;
+        OnNextModal([&](QWidget* modal) {
+            shown = modal->windowTitle();
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        app.Trigger("help_t");
+        QCOMPARE(shown, QStringLiteral("О программе"));
+
+        // The help file is looked for under the start folder.
+        app.Trigger("Help1");
+        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
+        QVERIFY(QDir(app.Dir.path()).mkdir(QStringLiteral("HELP")));
+        QVERIFY(QFile::copy(QStringLiteral(KORVALD_SOURCE_DIR "/data/HELP/MBH.HLP"),
+                            app.Dir.filePath(QStringLiteral("HELP/MBH.HLP"))));
+        app.Trigger("Help1");
+        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
     }
 };
 

@@ -171,10 +171,22 @@ private slots:
         QCOMPARE(app.Store.Modified, FlagOn);
         QVERIFY(app.Port.Errors.empty());
 
-        app.Port.Files = {app.File("no-such-folder/model.kgf")};
+        const std::string unwritable = app.File("no-such-folder/model.kgf");
+        app.Port.Files = {unwritable};
         app.Trigger("Saveas1");
         QCOMPARE(app.Port.Errors.size(), std::size_t{1});
         QCOMPARE(app.Store.Modified, FlagOn);
+
+        // A save that fails on the way to a new model or to the exit keeps the model.
+        app.Port.Answers = {TAnswer::Yes};
+        app.Port.Files = {unwritable};
+        app.Trigger("Newfile1");
+        QCOMPARE(CountItems(app.Store), 1);
+        QCOMPARE(app.Port.Errors.size(), std::size_t{2});
+        app.Port.Answers = {TAnswer::Yes};
+        app.Port.Files = {unwritable};
+        QVERIFY(!app.Form->close());
+        QCOMPARE(app.WindowCaptions().size(), 1);
     }
 };
 
