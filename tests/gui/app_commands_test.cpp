@@ -2,6 +2,7 @@
 #include "app_test_support.h"
 
 #include "generator/checku.h"
+#include "shell/about.h"
 #include "shell/optionsu.h"
 
 #include <QCheckBox>
@@ -26,8 +27,7 @@ std::string ReadFile(const std::string& path) {
 // Runs a command that shows the check report and answers the report's lines.
 QStringList RunWithReport(TApp& app, const char* command) {
     QStringList lines;
-    OnNextModal([&](QWidget* modal) {
-        auto* report = qobject_cast<Tcheckf*>(modal);
+    WhenModal<Tcheckf>([&](Tcheckf* report) {
         lines = report->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         report->BitBtn1->click();
     });
@@ -110,8 +110,7 @@ private slots:
         TApp app;
         app.Trigger("Newfile1");
         emit app.Find<QComboBox>("ComboBox1")->activated(3);
-        OnNextModal([](QWidget* modal) {
-            auto* options = qobject_cast<TOptionsf*>(modal);
+        WhenModal<TOptionsf>([](TOptionsf* options) {
             options->Edit1->setText(QStringLiteral("35"));
             options->CheckBox2->setChecked(false);
             options->BitBtn1->click();
@@ -125,8 +124,7 @@ private slots:
             QCOMPARE(window->View.Height, 3500);
         }
 
-        OnNextModal([](QWidget* modal) {
-            auto* options = qobject_cast<TOptionsf*>(modal);
+        WhenModal<TOptionsf>([](TOptionsf* options) {
             options->CheckBox2->setChecked(true);
             options->BitBtn2->click();
         });
@@ -199,9 +197,9 @@ private slots:
     void AboutAndHelp() {
         TApp app;
         QString shown;
-        OnNextModal([&](QWidget* modal) {
-            shown = modal->windowTitle();
-            qobject_cast<QDialog*>(modal)->accept();
+        WhenModal<TAboutForm>([&](TAboutForm* about) {
+            shown = about->windowTitle();
+            about->OKButton->click();
         });
         app.Trigger("help_t");
         QCOMPARE(shown, QStringLiteral("О программе"));

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the main window's GUI tests share: a scripted question port, a start folder with the
-// supplied settings files, and a way to answer the modal windows that the commands open.
+// What the main window's GUI tests share: a question port that answers from a script and a start
+// folder with the supplied settings files.
 
+#include "gui/support/gui_support.h"
 #include "model/cp1251.h"
 #include "model/links.h"
 #include "modelfile/fileops.h"
@@ -36,7 +37,7 @@ inline std::string W(const char* utf8) {
 
 // Answers from a script and records what it was shown, in UTF-8. A question or a file dialog
 // that the script does not expect fails the running test.
-class TGuiPort : public TQuestionPort {
+class TAnsweringPort : public TQuestionPort {
 public:
     std::deque<TAnswer> Answers;
     std::deque<std::optional<std::string>> Files;
@@ -82,34 +83,11 @@ private:
     }
 };
 
-// Once the next modal window is up, hands it to `act` (which is to close it); gives up after
-// five seconds so that a window that never comes cannot hang the test.
-inline void OnNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        } else if (++*waited > 500) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
-}
-
-// Closes the next modal window as its OK button would.
-inline void AcceptNextModal() {
-    OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-}
-
 // The main window started in a fresh folder that holds the supplied MB.INI and NODES.INI.
 struct TApp {
     QTemporaryDir Dir;
     TModelStore Store;
-    TGuiPort Port;
+    TAnsweringPort Port;
     std::unique_ptr<TForm1> Form;
 
     TApp() {
