@@ -51,8 +51,8 @@ private slots:
         QVERIFY(lines[0].startsWith(QStringLiteral("1: Узел N%1").arg(q)));
         QVERIFY(lines[1].startsWith(QStringLiteral("2Ошибка!   Узел N%1").arg(q)));
         QCOMPARE(app.Store.DialogValue, 1000);
-        QVERIFY(app.Port.Errors.empty());
-        QVERIFY(app.Port.Questions.empty());
+        QVERIFY(app.Port.Errors.isEmpty());
+        QVERIFY(app.Port.Questions.isEmpty());
     }
 
     void GenerationIsRefusedOnErrors() {
@@ -61,9 +61,9 @@ private slots:
         AddNode(app.Store, ItemKind::Q, 100, 100);
         QCOMPARE(RunWithReport(app, "GenerateKRVfile1").size(), 2);
         QCOMPARE(app.Port.Errors,
-                 std::vector<std::string>{
-                     "Модель содержит ошибки, не позволяющие выполнить генерацию cpp-файла."});
-        QVERIFY(app.Port.FileFilters.empty());
+                 QStringList{QStringLiteral(
+                     "Модель содержит ошибки, не позволяющие выполнить генерацию cpp-файла.")});
+        QVERIFY(app.Dialogs().isEmpty());
     }
 
     void PossibleErrorsAskBeforeGenerating() {
@@ -75,17 +75,17 @@ private slots:
         app.Port.Answers = {TAnswer::No};
         QCOMPARE(RunWithReport(app, "GenerateKRVfile1").size(), 1);
         QCOMPARE(app.Port.Questions,
-                 std::vector<std::string>{
-                     "Модель содержит возможные ошибки. Продолжить генерацию cpp-файла?"});
-        QVERIFY(app.Port.FileFilters.empty());
+                 QStringList{QStringLiteral(
+                     "Модель содержит возможные ошибки. Продолжить генерацию cpp-файла?")});
+        QVERIFY(app.Dialogs().isEmpty());
 
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {path};
         RunWithReport(app, "generate_t");
-        QCOMPARE(app.Port.FileFilters, std::vector<std::string>{"CPP files|*.CPP / CPP"});
+        QCOMPARE(app.Dialogs(), QStringList{QStringLiteral("CPP files|*.CPP / CPP")});
         QVERIFY(ReadFile(path).starts_with("#include <Korvald.h>\r\n"));
         QCOMPARE(app.Store.FileOpMode, 4);
-        QVERIFY(app.Port.Errors.empty());
+        QVERIFY(app.Port.Errors.isEmpty());
     }
 
     void CleanModelGoesStraightToTheSaveDialog() {
@@ -94,7 +94,7 @@ private slots:
         const std::string path = app.File("empty.CPP");
         app.Port.Files = {std::nullopt};
         QVERIFY(RunWithReport(app, "GenerateKRVfile1").isEmpty());
-        QVERIFY(app.Port.Questions.empty());
+        QVERIFY(app.Port.Questions.isEmpty());
         QVERIFY(!QFile::exists(QString::fromStdString(path)));
 
         app.Port.Files = {path};
@@ -103,7 +103,7 @@ private slots:
 
         app.Port.Files = {app.File("no-such-folder/x.CPP")};
         RunWithReport(app, "GenerateKRVfile1");
-        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
+        QCOMPARE(app.Port.Errors.size(), 1);
     }
 
     void DisplayOptionsRescaleTheLevels() {
@@ -184,14 +184,14 @@ private slots:
         app.Trigger("Newfile1");
         app.Port.Files = {std::nullopt};
         app.Trigger("save_image");
-        QCOMPARE(app.Port.FileFilters, std::vector<std::string>{"Bitmap|*.BMP / BMP"});
+        QCOMPARE(app.Dialogs(), QStringList{QStringLiteral("Bitmap|*.BMP / BMP")});
 
         const std::string path = app.File("level.BMP");
         app.Port.Files = {path};
         app.Trigger("save_image");
         QImage saved(QString::fromStdString(path));
         QCOMPARE(saved.size(), app.Form->ActiveLevelWindow()->viewport()->size());
-        QVERIFY(app.Port.Errors.empty());
+        QVERIFY(app.Port.Errors.isEmpty());
     }
 
     void AboutAndHelp() {
@@ -206,12 +206,12 @@ private slots:
 
         // The help file is looked for under the start folder.
         app.Trigger("Help1");
-        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
+        QCOMPARE(app.Port.Errors.size(), 1);
         QVERIFY(QDir(app.Dir.path()).mkdir(QStringLiteral("HELP")));
         QVERIFY(QFile::copy(QStringLiteral(KORVALD_SOURCE_DIR "/data/HELP/MBH.HLP"),
                             app.Dir.filePath(QStringLiteral("HELP/MBH.HLP"))));
         app.Trigger("Help1");
-        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
+        QCOMPARE(app.Port.Errors.size(), 1);
     }
 };
 

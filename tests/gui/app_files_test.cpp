@@ -42,13 +42,13 @@ private slots:
     void NewAsksBeforeDroppingChanges() {
         TApp app;
         app.Trigger("Newfile1");
-        QVERIFY(app.Port.Questions.empty());
+        QVERIFY(app.Port.Questions.isEmpty());
         Edit(app);
         emit app.Find<QComboBox>("ComboBox1")->activated(2);
 
         app.Port.Answers = {TAnswer::Cancel};
         app.Trigger("Newfile1");
-        QCOMPARE(app.Port.Questions, std::vector<std::string>{"Сохранить модель?"});
+        QCOMPARE(app.Port.Questions, QStringList{QStringLiteral("Сохранить модель?")});
         QCOMPARE(app.WindowCaptions().size(), 2);
         QCOMPARE(CountItems(app.Store), 1);
 
@@ -64,7 +64,7 @@ private slots:
         // New leaves Modified alone; with no node left it asks nothing.
         QCOMPARE(app.Store.Modified, FlagOn);
         app.Trigger("new_t");
-        QCOMPARE(app.Port.Questions.size(), std::size_t{2});
+        QCOMPARE(app.Port.Questions.size(), 2);
     }
 
     void NewAnsweredYesSavesFirst() {
@@ -89,8 +89,8 @@ private slots:
         app.Store.Scale = 30; // Open's New puts the scale back before the areas are resized
         app.Port.Files = {app.File("port.kgf")};
         app.Trigger("Openfile1");
-        QCOMPARE(app.Port.FileFilters, std::vector<std::string>{"Korvald graph-file|*.kgf / kgf"});
-        QVERIFY(app.Port.Errors.empty());
+        QCOMPARE(app.Dialogs(), QStringList{QStringLiteral("Korvald graph-file|*.kgf / kgf")});
+        QVERIFY(app.Port.Errors.isEmpty());
         QVERIFY(SameModel(app.Store, model));
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Порт"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
@@ -116,7 +116,7 @@ private slots:
         app.Port.Answers = {TAnswer::Cancel};
         app.Trigger("Openfile1");
         QCOMPARE(CountItems(app.Store), 1);
-        QCOMPARE(app.Port.FileFilters.size(), std::size_t{1});
+        QCOMPARE(app.Dialogs().size(), 1);
     }
 
     void DamagedOrMissingFilesLeaveTheEmptyModel() {
@@ -134,8 +134,8 @@ private slots:
             app.Port.Files = {app.File(name)};
             app.Port.Errors.clear();
             app.Trigger("Openfile1");
-            QCOMPARE(app.Port.Errors.size(), std::size_t{1});
-            QVERIFY(!app.Port.Errors[0].empty());
+            QCOMPARE(app.Port.Errors.size(), 1);
+            QVERIFY(!app.Port.Errors[0].isEmpty());
             QCOMPARE(CountItems(app.Store), 0);
             QCOMPARE(app.Store.TopNumber, 1);
             QCOMPARE(app.Store.ModelName, std::string("nonamed"));
@@ -153,7 +153,7 @@ private slots:
             app.Store.Modified = FlagOn;
             app.Port.Files = {path};
             app.Trigger(command);
-            QCOMPARE(app.Port.FileFilters.back(), std::string("Korvald graph-file|*.KGF / KGF"));
+            QCOMPARE(app.Dialogs().back(), QStringLiteral("Korvald graph-file|*.KGF / KGF"));
             QCOMPARE(app.Store.Modified, FlagOff);
             QCOMPARE(app.Store.FileOpMode, 1);
             TModelStore reread = app.Store;
@@ -169,12 +169,12 @@ private slots:
         app.Port.Files = {std::nullopt};
         app.Trigger("Save1");
         QCOMPARE(app.Store.Modified, FlagOn);
-        QVERIFY(app.Port.Errors.empty());
+        QVERIFY(app.Port.Errors.isEmpty());
 
         const std::string unwritable = app.File("no-such-folder/model.kgf");
         app.Port.Files = {unwritable};
         app.Trigger("Saveas1");
-        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
+        QCOMPARE(app.Port.Errors.size(), 1);
         QCOMPARE(app.Store.Modified, FlagOn);
 
         // A save that fails on the way to a new model or to the exit keeps the model.
@@ -182,7 +182,7 @@ private slots:
         app.Port.Files = {unwritable};
         app.Trigger("Newfile1");
         QCOMPARE(CountItems(app.Store), 1);
-        QCOMPARE(app.Port.Errors.size(), std::size_t{2});
+        QCOMPARE(app.Port.Errors.size(), 2);
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {unwritable};
         QVERIFY(!app.Form->close());

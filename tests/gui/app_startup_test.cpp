@@ -55,8 +55,8 @@ private slots:
         QVERIFY(SaveKGFFile(model, path));
 
         app.Form->OpenStartupModel(path);
-        QVERIFY(app.Port.Questions.empty());
-        QVERIFY(app.Port.Errors.empty());
+        QVERIFY(app.Port.Questions.isEmpty());
+        QVERIFY(app.Port.Errors.isEmpty());
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Склад"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
         QVERIFY(SameModel(app.Store, model));
@@ -75,7 +75,7 @@ private slots:
     void AnUnreadableArgumentLeavesTheEmptyModel() {
         TApp app;
         app.Form->OpenStartupModel(app.File("missing.kgf"));
-        QCOMPARE(app.Port.Errors.size(), std::size_t{1});
+        QCOMPARE(app.Port.Errors.size(), 1);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
         QCOMPARE(app.Store.TopNumber, 1);
@@ -133,7 +133,7 @@ private slots:
         app.Store.BackGround = 255;
         app.Store.FontSize = 14;
         QVERIFY(app.Form->close());
-        QVERIFY(app.Port.Questions.empty());
+        QVERIFY(app.Port.Questions.isEmpty());
         const TIniFile ini = TIniFile::Load(app.File("MB.INI"));
         QCOMPARE(ini.ReadString("Desktop", "ElasticLinks"), std::string("NO"));
         QCOMPARE(ini.ReadString("Desktop", "ShowNames"), std::string("YES"));
@@ -151,13 +151,13 @@ private slots:
         app.Port.Answers = {TAnswer::Cancel};
         QVERIFY(!app.Form->close());
         QCOMPARE(app.WindowCaptions().size(), 1);
-        QCOMPARE(app.Port.Questions.back(), std::string("Сохранить модель?"));
+        QCOMPARE(app.Port.Questions.back(), QStringLiteral("Сохранить модель?"));
 
         // Yes offers the save dialog; cancelling it does not stop the exit.
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {std::nullopt};
         QVERIFY(app.Form->close());
-        QCOMPARE(app.Port.FileFilters.back(), std::string("Korvald graph-file|*.KGF / KGF"));
+        QCOMPARE(app.Dialogs().back(), QStringLiteral("Korvald graph-file|*.KGF / KGF"));
         QVERIFY(app.WindowCaptions().isEmpty());
     }
 };

@@ -12,22 +12,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <deque>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace korvald::test {
 
@@ -35,51 +30,26 @@ inline std::string W(const char* utf8) {
     return Utf8ToCp1251(utf8);
 }
 
-// Answers from a script and records what it was shown, in UTF-8. A question or a file dialog
-// that the script does not expect fails the running test.
-class TAnsweringPort : public TQuestionPort {
+// The shared GUI test port, answering its questions from a script as well; a question the
+// script does not expect is recorded as unexpected and answered Cancel.
+class TAnsweringPort : public TGuiPort {
 public:
     std::deque<TAnswer> Answers;
-    std::deque<std::optional<std::string>> Files;
-    std::vector<std::string> Errors;
-    std::vector<std::string> Messages;
-    std::vector<std::string> Questions;
-    std::vector<std::string> FileFilters; // "filter / default extension" of every file dialog
+    QStringList Questions;
 
-    void ShowError(const std::string& text) override { Errors.push_back(Cp1251ToUtf8(text)); }
-    void ShowMessage(const std::string& text) override { Messages.push_back(Cp1251ToUtf8(text)); }
     TAnswer AskYesNo(const std::string& text) override { return Next(text); }
     TAnswer AskYesNoCancel(const std::string& text) override { return Next(text); }
-    std::optional<std::string> AskOpenFile(const std::string& filter,
-                                           const std::string& ext) override {
-        return NextFile(filter, ext);
-    }
-    std::optional<std::string> AskSaveFile(const std::string& filter, const std::string& ext,
-                                           const std::string&) override {
-        return NextFile(filter, ext);
-    }
 
 private:
     TAnswer Next(const std::string& text) {
-        Questions.push_back(Cp1251ToUtf8(text));
+        Questions << ToQt(text);
         if (Answers.empty()) {
-            QTest::qFail(("unexpected question: " + Questions.back()).c_str(), __FILE__, __LINE__);
+            Unexpected << ToQt(text);
             return TAnswer::Cancel;
         }
         const TAnswer answer = Answers.front();
         Answers.pop_front();
         return answer;
-    }
-
-    std::optional<std::string> NextFile(const std::string& filter, const std::string& ext) {
-        FileFilters.push_back(filter + " / " + ext);
-        if (Files.empty()) {
-            QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
-            return std::nullopt;
-        }
-        auto file = Files.front();
-        Files.pop_front();
-        return file;
     }
 };
 
@@ -100,6 +70,25 @@ struct TApp {
         Form->FileOps->SetAutoClose(true);
         Form->show();
         QApplication::setActiveWindow(Form.get());
+    }
+
+    ~TApp() {
+        Form.reset();
+        if (!Port.Unexpected.isEmpty())
+            QTest::qFail(
+                ("unexpected: " + Port.Unexpected.join(QStringLiteral(", "))).toUtf8().constData(),
+                __FILE__, __LINE__);
+    }
+
+    TApp(const TApp&) = delete;
+    TApp& operator=(const TApp&) = delete;
+
+    // Every file dialog shown so far, as "filter / default extension".
+    QStringList Dialogs() const {
+        QStringList dialogs;
+        for (qsizetype i = 0; i < Port.Filters.size(); ++i)
+            dialogs << Port.Filters[i] + QStringLiteral(" / ") + Port.DefaultExts[i];
+        return dialogs;
     }
 
     std::string File(const char* name) const {
