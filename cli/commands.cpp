@@ -1,0 +1,13 @@
+#include "cli/commands.h"
+
+namespace korvald {
+
+const std::vector<TKgfCommand>& KgfCommands() {
+    static const std::vector<TKgfCommand> commands = {
+        InfoCommand(),
+        ResaveCommand(),
+    };
+    return commands;
+}
+
+} // namespace korvald

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/safe_file.h"
+#include "model/store.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvald {
+
+// Exit statuses, as sysexits.h names them.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitUsage = 64;   // EX_USAGE
+inline constexpr int ExitDataErr = 65; // EX_DATAERR
+inline constexpr int ExitIoErr = 74;   // EX_IOERR
+
+// One subcommand of `kgf`. RunKgf checks the number of arguments before it calls Run.
+struct TKgfCommand {
+    std::string_view Name;
+    std::string_view Args;    // for the usage line, e.g. "MODEL.kgf OUT.kgf"
+    std::string_view Summary; // one line of --help
+    std::size_t MinArgs = 0;
+    std::size_t MaxArgs = 0;
+    int (*Run)(const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) = nullptr;
+};
+
+// A subcommand lives in a file of its own and adds one entry to the table in commands.cpp.
+const std::vector<TKgfCommand>& KgfCommands();
+TKgfCommand InfoCommand();
+TKgfCommand ResaveCommand();
+
+// A store as the model reset leaves it, without any settings file.
+TModelStore CliStore();
+
+// The exit status for a file result; a failure's message goes to `err` in UTF-8.
+int Report(const TFileResult& result, std::ostream& err);
+
+// Loads `path` into `store` (a CliStore); the exit status, 0 when loaded.
+int LoadModel(const std::string& path, TModelStore& store, std::ostream& err);
+
+} // namespace korvald

@@ -1,0 +1,62 @@
+#include "modelfile/kgf_lines.h"
+
+#include "model/cp1251.h"
+
+#include <charconv>
+
+namespace korvald::kgf {
+namespace {
+
+// Enough of the offending line to recognise it, without control bytes that would garble a
+// message box or a terminal.
+std::string Shown(std::string_view line) {
+    constexpr std::size_t MaxShown = 60;
+    std::string shown(line.substr(0, MaxShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    if (line.size() > MaxShown)
+        shown += "...";
+    return shown;
+}
+
+} // namespace
+
+std::string_view Piece(std::string_view line, std::size_t start, std::size_t width) {
+    return start >= line.size() ? std::string_view() : line.substr(start, width);
+}
+
+std::optional<std::string_view> TLineReader::Next() {
+    if (Rest.empty())
+        return std::nullopt;
+    const std::size_t lf = Rest.find('\n');
+    std::string_view line = Rest.substr(0, lf);
+    Rest.remove_prefix(lf == std::string_view::npos ? Rest.size() : lf + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    ++LineNo;
+    return line;
+}
+
+void TLineReader::Fail(std::string_view expected, std::string_view line) const {
+    throw TDamaged{Utf8ToCp1251("Строка " + std::to_string(LineNo) + ": " + std::string(expected) +
+                                ", а прочитано «") +
+                   Shown(line) + Utf8ToCp1251("»")};
+}
+
+void TLineReader::FailEnd(std::string_view expected) const {
+    throw TDamaged{Utf8ToCp1251("Строка " + std::to_string(LineNo + 1) + ": файл обрывается, а " +
+                                std::string(expected))};
+}
+
+std::int32_t TLineReader::Number(std::string_view text, std::string_view line,
+                                 std::string_view expected) const {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end)
+        Fail(expected, line);
+    return value;
+}
+
+} // namespace korvald::kgf

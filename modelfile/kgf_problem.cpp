@@ -1,0 +1,90 @@
+#include "modelfile/kgf_file.h"
+
+#include "model/cp1251.h"
+#include "modelfile/kgf_format.h"
+
+namespace korvald {
+namespace {
+
+using namespace kgf;
+
+// Keeps the first thing found that the file cannot hold. Messages are built in UTF-8 and name
+// the place, never the user's bytes.
+class TFirstProblem {
+public:
+    std::string Message;
+
+    // A line break would split the field over two lines of the file.
+    void Field(std::string_view field, const std::string& where) {
+        if (Message.empty() && field.find('\n') != std::string_view::npos)
+            Message = where + ": перевод строки внутри поля";
+    }
+
+    // A text line equal to its block's end marker would end the block early when read back.
+    void Text(const std::optional<TTextList>& lines, std::string_view marker,
+              const std::string& where) {
+        if (!lines)
+            return;
+        for (const std::string& line : *lines) {
+            if (!Message.empty())
+                return;
+            if (line == marker)
+                Message = where + ": строка текста «" + std::string(marker) +
+                          "» совпадает с концом своего блока";
+            Field(line, where);
+        }
+    }
+
+    // The reader ends a variable's name at the first ":" and its kind at the first "=".
+    void VarName(std::string_view name, const std::string& where) {
+        if (Message.empty() && name.find_first_of(":=") != std::string_view::npos)
+            Message = where + ": имя содержит «:» или «=»";
+        Field(name, where);
+    }
+};
+
+void CheckModel(const TModelStore& store, TFirstProblem& problem) {
+    const std::string where = "Модель";
+    problem.Field(store.ModelName, where);
+    for (const std::string& option : store.ModBegOptions)
+        problem.Field(option, where);
+    for (const std::string& option : store.ModEndOptions)
+        problem.Field(option, where);
+    problem.Text(store.ModelForward, ForwardEnd, where);
+    problem.Text(store.ModelBegin, ModelBeginEnd, where);
+}
+
+void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& problem) {
+    const std::string where = "Узел " + std::to_string(rec.Number);
+    problem.Field(rec.Name, where);
+    for (int k = 1; k <= 6; ++k)
+        problem.Field(rec.Params[k], where);
+    problem.Text(texts.GlobalSource, ClCodeMarker, where);
+    problem.Text(texts.ClCode, EndGlobalSource, where);
+    for (int j = FirstLinkPos; j < LinkEnd(rec.OutLinks); ++j) {
+        problem.Field(rec.Conditions[j], where);
+        problem.Text(texts.LinkSources[j], EndIfsSource, where);
+    }
+}
+
+} // namespace
+
+std::string KGFProblem(const TModelStore& store) {
+    TFirstProblem problem;
+    CheckModel(store, problem);
+    const int lastSlot = std::min(store.TopNumber - 1, MaxSlot);
+    for (int n = 1; n <= lastSlot && problem.Message.empty(); ++n)
+        if (store.IsNode(n))
+            CheckNode(store[n], store.ItemTexts[n], problem);
+    const int varCount = std::clamp(store.VarCount, 0, MaxVars);
+    for (int i = 1; i <= varCount && problem.Message.empty(); ++i) {
+        const std::string where = "Переменная " + std::to_string(i);
+        problem.VarName(store.VarNames[i], where);
+        problem.Field(store.VarValues[i], where);
+    }
+    if (problem.Message.empty())
+        return {};
+    return Utf8ToCp1251(problem.Message + "; файл модели не может хранить такой текст");
+}
+
+} // namespace korvald

@@ -1,0 +1,365 @@
+#include "modelfile/kgf_file.h"
+
+#include "model/cp1251.h"
+#include "model/links.h"
+#include "model/variables.h"
+#include "modelfile/kgf_format.h"
+#include "modelfile/kgf_lines.h"
+
+namespace korvald {
+namespace {
+
+using namespace kgf;
+
+// What the reader waits for when it passes over a line without reading it.
+std::string LineWanted(std::string_view fileLine) {
+    if (fileLine.empty())
+        return "ожидалась пустая строка";
+    if (fileLine == SpaceLine)
+        return "ожидалась строка из одного пробела";
+    return "ожидалась строка «" + std::string(fileLine) + "»";
+}
+
+// Everything a model file holds, gathered before any of it reaches a store: a damaged file then
+// costs no store at all, and a sound one goes into a fresh store in one step.
+struct TReadModel {
+    std::string ModelName;
+    std::int32_t FreeLevel = 0;
+    Tmb ModBegOptions;
+    Tme ModEndOptions;
+    std::vector<TItemRec> Nodes;   // in increasing number
+    std::vector<TItemTexts> Texts; // beside Nodes
+    std::int32_t VarCount = 0;
+    std::array<std::string, MaxVars + 1> VarNames;
+    std::array<std::uint8_t, MaxVars + 1> VarKinds{};
+    std::array<std::string, MaxVars + 1> VarValues;
+    TTextList ModelForward;
+    TTextList ModelBegin;
+};
+
+// Fields are taken by their position in the line, as the format lays them out; labels are
+// recognised by where they stand, so their text is never compared. Everything read is checked
+// before it is used as an index, and a node number must name a model slot.
+class TKgfReader {
+public:
+    TKgfReader(std::string_view bytes, TReadModel& model, const TProgress& progress)
+        : In(bytes), Model(model), Progress(progress) {}
+
+    void Read() {
+        Header();
+        Graph();
+        Variables();
+        NodeTexts();
+        ModelTexts();
+    }
+
+private:
+    TLineReader In;
+    TReadModel& Model;
+    const TProgress& Progress;
+    int LastNode = 0;
+
+    std::string_view Line(std::string_view expected) {
+        const std::optional<std::string_view> line = In.Next();
+        if (!line)
+            In.FailEnd(expected);
+        return *line;
+    }
+
+    void Skip(std::string_view fileLine) {
+        if (!In.Next())
+            In.FailEnd(LineWanted(fileLine));
+    }
+
+    // The lines up to `marker`, which ends the block and is not part of it.
+    void Block(TTextList& lines, std::string_view marker) {
+        for (;;) {
+            const std::optional<std::string_view> line = In.Next();
+            if (!line)
+                In.FailEnd(LineWanted(marker));
+            if (*line == marker)
+                return;
+            lines.emplace_back(*line);
+        }
+    }
+
+    std::int32_t LabelNumber(std::string_view label, std::size_t width, std::string_view expected) {
+        const std::string_view line = Line(expected);
+        return In.Number(Piece(line, label.size(), width), line, expected);
+    }
+
+    void Header() {
+        Line("ожидался заголовок файла модели");
+        Model.ModelName =
+            Piece(Line("ожидалась строка «Model name:…»"), ModelNameLabel.size(), ModelNameWidth);
+        const int items =
+            LabelNumber(ItemsLabel, NumberWidth, "ожидалось число узлов после «Items:»");
+        Progress.SetRange(0, items);
+        Model.Nodes.reserve(std::clamp(items, 0, MaxSlot));
+        Model.Texts.reserve(std::clamp(items, 0, MaxSlot));
+        Model.FreeLevel = LabelNumber(FreeLevelLabel, NumberWidth,
+                                      "ожидался номер свободного уровня после «Free level:»");
+        Skip("");
+        Skip(ModBegLine);
+        for (std::size_t i = 1; i < Model.ModBegOptions.size(); ++i)
+            Model.ModBegOptions[i] = Line("ожидались параметры начала модели");
+        Skip("");
+        Skip(ModEndLine);
+        for (std::size_t i = 1; i < Model.ModEndOptions.size(); ++i)
+            Model.ModEndOptions[i] = Line("ожидались параметры конца модели");
+        Skip(SpaceLine);
+        Skip(BeginLine);
+    }
+
+    void Graph() {
+        constexpr std::string_view expected =
+            "ожидалась строка «Item Number:…» с номером узла или строка «END_GRAPH»";
+        for (std::string_view line = Line(expected); line != EndGraph; line = Line(expected))
+            Node(In.Number(Piece(line, ItemNumberLabel.size(), NumberWidth), line, expected), line);
+    }
+
+    void Node(int n, std::string_view line) {
+        if (n < 1 || n > MaxSlot)
+            In.Fail("ожидался номер узла от 1 до " + std::to_string(MaxSlot), line);
+        if (n == NoNode)
+            In.Fail("ожидался номер узла, отличный от 999 (он означает «нет узла»)", line);
+        if (n <= LastNode)
+            In.Fail("ожидался номер узла больше " + std::to_string(LastNode) +
+                        " (узлы идут по возрастанию номеров)",
+                    line);
+        TItemRec& rec = Model.Nodes.emplace_back();
+        rec.Number = n;
+        rec.Name = CutText(Line("ожидалось имя узла"), NameWidth);
+        rec.Level = LabelNumber(LevelLabel, NumberWidth, "ожидался номер уровня после «Level:»");
+        rec.SubLevel =
+            LabelNumber(SublevelLabel, NumberWidth, "ожидался номер подуровня после «Sublevel:»");
+        SubInOut(rec);
+        for (int k = 1; k <= 6; ++k)
+            rec.Params[k] = CutText(Line("ожидались шесть параметров узла"), ParamWidth);
+        Kind(rec);
+        Centre(rec);
+        Skip(LinksFromLine);
+        LinkList(rec.InLinks);
+        Skip(LinksToLine);
+        LinkList(rec.OutLinks);
+        Skip(ArrowsXY1Line);
+        BendPoints(rec.OutXY1, rec.OutLinks[1]);
+        Skip(ArrowsXY2Line);
+        BendPoints(rec.OutXY2, rec.OutLinks[1]);
+        Skip(ConditionsLine);
+        for (int j = FirstLinkPos; j < rec.OutLinks[1]; ++j)
+            rec.Conditions[j] = CutText(Line("ожидалось условие ссылки"), ConditionWidth);
+        Skip("");
+        // Empty lists, as a node made in the editor has; the text part fills them.
+        TItemTexts& texts = Model.Texts.emplace_back(TItemTexts{TTextList{}, TTextList{}, {}});
+        for (int j = FirstLinkPos; j < rec.OutLinks[1]; ++j)
+            texts.LinkSources[j].emplace();
+        LastNode = n;
+        Progress.SetPosition(n);
+    }
+
+    // A level's input and output name one of its nodes, 999 for none, 0 for a node that opens
+    // no level; anything else would send later code outside the table.
+    void SubInOut(TItemRec& rec) {
+        constexpr std::string_view expected = "ожидались номера входа и выхода подуровня от 0 до "
+                                              "1000 через запятую после «Sublevel input/output:»";
+        const std::string_view line = Line(expected);
+        const std::string_view pair = Piece(line, SubInOutLabel.size(), SubInOutWidth);
+        const std::size_t comma = pair.find(',');
+        if (comma == std::string_view::npos)
+            In.Fail(expected, line);
+        rec.SubInput = In.Number(pair.substr(0, comma), line, expected);
+        rec.SubOutput = In.Number(Piece(pair, comma + 1, NumberWidth), line, expected);
+        for (const int node : {rec.SubInput, rec.SubOutput})
+            if (node < 0 || node > MaxSlot)
+                In.Fail(expected, line);
+    }
+
+    void Kind(TItemRec& rec) {
+        constexpr std::string_view expected =
+            "ожидался код вида узла (AG, T, DEL, CR, Q, S, K, M, D, AT, SND, P, PAY, RNT, DWN)";
+        const std::string_view line = Line(expected);
+        const std::optional<ItemKind> kind = CodeToKind(line);
+        if (!kind)
+            In.Fail(expected, line);
+        rec.Kind = *kind;
+    }
+
+    void Centre(TItemRec& rec) {
+        constexpr std::string_view expected = "ожидались координаты узла «x,y»";
+        const std::string_view line = Line(expected);
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos)
+            In.Fail(expected, line);
+        rec.X = In.Number(line.substr(0, comma), line, expected);
+        rec.Y = In.Number(line.substr(comma + 1), line, expected);
+    }
+
+    // Each number ends with a comma; what follows the last comma is not part of the list. A
+    // link may name a slot that holds no node (later code reads an empty record there), but
+    // never a number outside the table.
+    void LinkList(TLinkList& list) {
+        constexpr std::string_view expected =
+            "ожидался список номеров узлов от 1 до 1000, каждый с запятой после него";
+        const std::string_view line = Line(expected);
+        int pos = FirstLinkPos;
+        for (std::size_t start = 0, comma = 0;
+             (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1) {
+            if (pos > LastLinkPos)
+                In.Fail("ожидалось не больше девяти ссылок", line);
+            const std::int32_t node = In.Number(line.substr(start, comma - start), line, expected);
+            if (node < 1 || node > MaxSlot)
+                In.Fail(expected, line);
+            list[pos++] = node;
+        }
+        list[1] = pos;
+    }
+
+    // One point per output link, however many the line holds.
+    void BendPoints(TLinkPoints& points, int outEnd) {
+        constexpr std::string_view expected =
+            "ожидались пары координат «x,y,», по одной на каждую выходную ссылку";
+        const std::string_view line = Line(expected);
+        std::size_t start = 0;
+        const auto next = [&] {
+            const std::size_t comma = line.find(',', start);
+            if (comma == std::string_view::npos)
+                In.Fail(expected, line);
+            const std::int32_t value = In.Number(line.substr(start, comma - start), line, expected);
+            start = comma + 1;
+            return value;
+        };
+        for (int j = FirstLinkPos; j < outEnd; ++j) {
+            points[j].x = next();
+            points[j].y = next();
+        }
+    }
+
+    void Variables() {
+        constexpr std::string_view expected =
+            "ожидалась переменная «имя:тип=значение» или строка «END_VALUES»";
+        Skip("");
+        Skip(BeginValues);
+        int count = 0;
+        for (std::string_view line = Line(expected); line != EndValues; line = Line(expected)) {
+            if (count == MaxVars)
+                In.Fail("ожидалась строка «END_VALUES»: переменных не больше 200", line);
+            const std::size_t colon = line.find(':');
+            const std::size_t equals = line.find('=');
+            if (colon == std::string_view::npos || equals == std::string_view::npos)
+                In.Fail(expected, line);
+            ++count;
+            Model.VarNames[count] = CutText(line.substr(0, colon), VarWidth);
+            // An unknown kind word leaves the kind as it was.
+            if (equals > colon)
+                if (const auto kind = VarKindFromWord(line.substr(colon + 1, equals - colon - 1)))
+                    Model.VarKinds[count] = *kind;
+            Model.VarValues[count] = CutText(line.substr(equals + 1), VarWidth);
+        }
+        Model.VarCount = count;
+    }
+
+    void NodeTexts() {
+        constexpr std::string_view expected =
+            "ожидалась строка «Global_C_Source for node:…» с номером узла или строка «END_LOCAL»";
+        Skip(SpaceLine);
+        Skip(SourceBegin);
+        for (std::string_view line = Line(expected); line != EndLocal; line = Line(expected)) {
+            const int n = In.Number(Piece(line, GlobalSourceLabel.size()), line, expected);
+            const auto node = std::lower_bound(
+                Model.Nodes.begin(), Model.Nodes.end(), n,
+                [](const TItemRec& rec, int number) { return rec.Number < number; });
+            if (node == Model.Nodes.end() || node->Number != n)
+                In.Fail("ожидался номер узла, названного в графе", line);
+            TItemTexts& texts = Model.Texts[node - Model.Nodes.begin()];
+            Block(texts.GlobalSource.emplace(), ClCodeMarker);
+            Block(texts.ClCode.emplace(), EndGlobalSource);
+            LinkTexts(*node, texts);
+            Skip("");
+        }
+    }
+
+    void LinkTexts(const TItemRec& rec, TItemTexts& texts) {
+        constexpr std::string_view expected = "ожидалась строка «Ifs_C_Source for link:…» с "
+                                              "номером ссылки или «End_Of_Node_Ifs_Sources»";
+        const int outEnd = rec.OutLinks[1];
+        for (std::string_view line = Line(expected); line != EndNodeIfs; line = Line(expected)) {
+            const int j = In.Number(Piece(line, IfsSourceLabel.size()), line, expected);
+            if (j < FirstLinkPos || j >= outEnd)
+                In.Fail(outEnd == FirstLinkPos
+                            ? "ожидалась строка «End_Of_Node_Ifs_Sources»: у узла " +
+                                  std::to_string(rec.Number) + " нет выходных ссылок"
+                            : "ожидался номер выходной ссылки узла " + std::to_string(rec.Number) +
+                                  " от 2 до " + std::to_string(outEnd - 1),
+                        line);
+            Block(texts.LinkSources[j].emplace(), EndIfsSource);
+        }
+    }
+
+    // The last line is required too, so that a file cut after the model texts is refused.
+    void ModelTexts() {
+        Skip("");
+        Skip(ForwardBegin);
+        Block(Model.ModelForward, ForwardEnd);
+        Skip(ModelBeginBegin);
+        Block(Model.ModelBegin, ModelBeginEnd);
+        const std::string expected = LineWanted(EndAll);
+        if (const std::string_view line = Line(expected); line != EndAll)
+            In.Fail(expected, line);
+    }
+};
+
+// The model reset first, so that nothing of an earlier model stays: everything a model file
+// does not carry (StartNumber, display settings, StartDir, NodeTypes, ...) is kept. Slots the
+// file passes over stay free, and the input side of every link is rebuilt from its output side,
+// which is all the file holds of it.
+void Install(TReadModel& model, TModelStore& store) {
+    ResetModel(store);
+    store.ModelName = std::move(model.ModelName);
+    store.FreeLevel = model.FreeLevel;
+    store.ModBegOptions = std::move(model.ModBegOptions);
+    store.ModEndOptions = std::move(model.ModEndOptions);
+    for (std::size_t i = 0; i < model.Nodes.size(); ++i) {
+        const int n = model.Nodes[i].Number;
+        store[n] = std::move(model.Nodes[i]);
+        store.ItemUsed[n] = FlagOn;
+        store.ItemTexts[n] = std::move(model.Texts[i]);
+    }
+    store.TopNumber = model.Nodes.empty() ? 1 : model.Nodes.back().Number + 1;
+    store.VarCount = model.VarCount;
+    for (int i = 1; i <= model.VarCount; ++i) {
+        store.VarNames[i] = std::move(model.VarNames[i]);
+        store.VarKinds[i] = model.VarKinds[i];
+        store.VarValues[i] = std::move(model.VarValues[i]);
+    }
+    store.ModelForward = std::move(model.ModelForward);
+    store.ModelBegin = std::move(model.ModelBegin);
+    CopyOutBends(store, AllNodes);
+}
+
+} // namespace
+
+TFileResult ParseKGF(std::string_view bytes, TModelStore& store, const TProgress& progress) {
+    TReadModel model;
+    model.VarKinds = store.VarKinds;
+    try {
+        TKgfReader(bytes, model, progress).Read();
+    } catch (const TDamaged& damaged) {
+        return {TFileStatus::Damaged, damaged.Message};
+    }
+    Install(model, store);
+    return {};
+}
+
+TFileResult LoadKGFFile(TModelStore& store, const std::string& path, const TProgress& progress) {
+    std::string bytes;
+    std::string error;
+    if (!ReadWholeFile(path, bytes, error))
+        return {TFileStatus::IoError, Utf8ToCp1251(error)};
+    TFileResult result = ParseKGF(bytes, store, progress);
+    if (!result)
+        result.Message = Utf8ToCp1251(path) + ": " + result.Message;
+    return result;
+}
+
+} // namespace korvald

@@ -1,0 +1,137 @@
+#include "cli/kgf.h"
+#include "modelfile/kgf_file.h"
+#include "modelfile/kgf_test_models.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace korvald {
+namespace {
+
+struct TRun {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+TRun Kgf(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunKgf(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string Data(const std::string& name) {
+    return std::string(KORVALD_TEST_DATA) + "/modelfile/" + name;
+}
+
+std::vector<std::string> ExampleModels() {
+    std::vector<std::string> models{Data("example.kgf")};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(KORVALD_SOURCE_DIR) + "/examples"))
+        if (entry.path().extension() == ".kgf")
+            models.push_back(entry.path().string());
+    return models;
+}
+
+// The summary is UTF-8 for the terminal; the golden files hold it byte for byte.
+TEST(KgfCli, InfoMatchesGoldenOutput) {
+    test::TTempDir dir;
+    const std::string rich = dir.File("rich.kgf");
+    ASSERT_TRUE(SaveKGFFile(test::RichStore(), rich));
+    const std::pair<std::string, std::string> cases[] = {
+        {Data("example.kgf"), "example.info.txt"},
+        {std::string(KORVALD_SOURCE_DIR) + "/examples/bank.kgf", "bank.info.txt"},
+        {rich, "rich.info.txt"},
+    };
+    for (const auto& [model, golden] : cases) {
+        const TRun run = Kgf({"info", model});
+        EXPECT_EQ(run.Status, 0) << model << run.Err;
+        EXPECT_EQ(run.Out, test::ReadBytes(Data(golden))) << model;
+        EXPECT_EQ(run.Err, "");
+    }
+}
+
+TEST(KgfCli, ResaveKeepsEveryExampleByteForByte) {
+    test::TTempDir dir;
+    const std::vector<std::string> models = ExampleModels();
+    ASSERT_GE(models.size(), 2u);
+    for (const std::string& model : models) {
+        const std::string copy = dir.File("copy.kgf");
+        const TRun run = Kgf({"resave", model, copy});
+        EXPECT_EQ(run.Status, 0) << model << run.Err;
+        EXPECT_EQ(test::ReadBytes(copy), test::ReadBytes(model)) << model;
+    }
+}
+
+TEST(KgfCli, ExitStatuses) {
+    test::TTempDir dir;
+    const std::string bank = std::string(KORVALD_SOURCE_DIR) + "/examples/bank.kgf";
+    const std::string missing = dir.File("missing.kgf");
+    struct TCase {
+        std::vector<std::string> Args;
+        int Status;
+        std::string Out; // a part of standard output
+        std::string Err; // a part of standard error
+    };
+    const TCase cases[] = {
+        {{}, 64, "", "не указана команда"},
+        {{"frob"}, 64, "", "неизвестная команда «frob»"},
+        {{"info"}, 64, "", "kgf info MODEL.kgf"},
+        {{"resave", bank}, 64, "", "kgf resave MODEL.kgf OUT.kgf"},
+        {{"info", bank, bank}, 64, "", "неверное число аргументов"},
+        {{"--help"}, 0, "kgf resave MODEL.kgf OUT.kgf", ""},
+        {{"info", "--help"}, 0, "kgf info MODEL.kgf", ""},
+        {{"--version"}, 0, "kgf 1.", ""},
+        {{"info", missing}, 74, "", missing + ": "},
+        {{"info", dir.Path().string()}, 74, "", dir.Path().string()},
+        {{"resave", missing, dir.File("out.kgf")}, 74, "", missing},
+        {{"resave", bank, dir.File("no/folder/out.kgf")}, 74, "", dir.File("no/folder/out.kgf")},
+        {{"info", std::string(KORVALD_SOURCE_DIR) + "/CMakeLists.txt"}, 65, "", ": Строка "},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = Kgf(c.Args);
+        const std::string call = c.Args.empty() ? "kgf" : "kgf " + c.Args[0];
+        EXPECT_EQ(run.Status, c.Status) << call << ": " << run.Err;
+        EXPECT_NE(run.Out.find(c.Out), std::string::npos) << call << ": " << run.Out;
+        EXPECT_NE(run.Err.find(c.Err), std::string::npos) << call << ": " << run.Err;
+        EXPECT_EQ(run.Status == 0, run.Err.empty()) << call;
+    }
+}
+
+TEST(KgfCli, DamagedFilesExitWith65AndTheLine) {
+    test::TTempDir dir;
+    const std::string model = dir.File("damaged.kgf");
+    const std::string out = dir.File("out.kgf");
+    for (const test::TDamage& damage : test::DamagedFiles()) {
+        test::WriteBytes(model, damage.Text);
+        const std::string expected = "kgf: " + model + ": Строка " + std::to_string(damage.Line);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"info", model}, {"resave", model, out}}) {
+            const TRun run = Kgf(args);
+            EXPECT_EQ(run.Status, 65) << damage.What;
+            EXPECT_EQ(run.Err.rfind(expected, 0), 0u) << damage.What << ": " << run.Err;
+            EXPECT_EQ(run.Out, "");
+        }
+        EXPECT_FALSE(std::filesystem::exists(out)) << damage.What;
+    }
+}
+
+// A file the reader accepts may still hold what the writer refuses to write back.
+TEST(KgfCli, ResaveRefusesWhatTheFileCannotHold) {
+    test::TTempDir dir;
+    std::string text = test::ExampleText();
+    text.replace(text.find("BEGIN_VALUES\r\n"), 14, "BEGIN_VALUES\r\nb=c:int=d\r\n");
+    const std::string model = dir.File("model.kgf");
+    test::WriteBytes(model, text);
+    const TRun run = Kgf({"resave", model, dir.File("out.kgf")});
+    EXPECT_EQ(run.Status, 65);
+    EXPECT_NE(run.Err.find("Переменная 1: имя содержит «:» или «=»"), std::string::npos) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.kgf")));
+}
+
+} // namespace
+} // namespace korvald

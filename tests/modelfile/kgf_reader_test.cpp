@@ -1,0 +1,184 @@
+#include "model/cp1251.h"
+#include "modelfile/kgf_file.h"
+#include "modelfile/kgf_test_models.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace korvald {
+namespace {
+
+using test::W;
+
+// The example file with some of its lines (1-based) replaced.
+std::string Example(std::vector<std::pair<int, std::string>> changes) {
+    std::vector<std::string> lines = test::SplitLines(test::ExampleText());
+    for (const auto& [line, text] : changes)
+        lines[line - 1] = text;
+    return test::JoinLines(lines);
+}
+
+TModelStore Loaded(const std::string& text, TModelStore store = test::NewStore()) {
+    const TFileResult result = ParseKGF(text, store);
+    EXPECT_TRUE(result) << Cp1251ToUtf8(result.Message);
+    return store;
+}
+
+TEST(KgfReader, ReadsTheExample) {
+    const TModelStore store = Loaded(test::ExampleText());
+    EXPECT_TRUE(SameModel(store, test::ExampleStore()));
+    EXPECT_EQ(store.TopNumber, 3);
+    EXPECT_EQ(store[1].Kind, ItemKind::AG);
+    EXPECT_EQ(store[2].InXY2[2], (TPoint{100, 140}));
+}
+
+// Lines that differ from what the writer writes but stay within the format.
+struct TAccepted {
+    std::string What;
+    std::string Text;
+    std::function<void(TModelStore&)> Expect; // turns the example store into the expected one
+};
+
+TEST(KgfReader, AcceptsWhatTheFormatAllows) {
+    const std::string name40(40, 'N');
+    const std::string cyrillic = W("Очень длинное условие перехода, длиннее пятидесяти знаков");
+    std::string lfOnly = test::ExampleText();
+    std::erase(lfOnly, '\r');
+    const TAccepted cases[] = {
+        {"another version text", Example({{1, "Korvald Graph-File. Version 9.999"}}), {}},
+        {"LF line ends", lfOnly, {}},
+        {"labels read by position", Example({{24, "Xtem Numbxr:1"}, {26, "Lxvel:1"}}), {}},
+        {"numbers of four digits at most",
+         Example({{4, "Free level:123456"}, {26, "Level:12345"}, {27, "Sublevel:0000"}}),
+         [](TModelStore& s) {
+             s.FreeLevel = 1234;
+             s[1].Level = 1234;
+         }},
+        {"text after the last comma of a list", Example({{40, "2,7"}, {62, "1,x"}}), {}},
+        {"more bend points than links", Example({{42, "100,100,5,5,"}, {66, "1,2,"}}), {}},
+        {"texts cut to their widths",
+         Example({{2, "Model name:" + std::string(300, 'm')},
+                  {25, name40},
+                  {29, std::string(31, 'p')},
+                  {46, cyrillic}}),
+         [&](TModelStore& s) {
+             s.ModelName = std::string(255, 'm');
+             s[1].Name = name40.substr(0, 30);
+             s[1].Params[1] = std::string(30, 'p');
+             s[1].Conditions[2] = cyrillic.substr(0, 50);
+         }},
+        {"coordinates of any size", Example({{36, "-20,1500"}, {60, "2147483647,-2147483648"}}),
+         [](TModelStore& s) {
+             s[1].X = -20;
+             s[1].Y = 1500;
+             s[2].X = std::numeric_limits<std::int32_t>::max();
+             s[2].Y = std::numeric_limits<std::int32_t>::min();
+         }},
+        {"a link to a slot that holds no node", Example({{40, "500,"}}),
+         [](TModelStore& s) {
+             s[1].OutLinks[2] = 500;
+             // The link that node 2 still lists has no output side left to copy from.
+             s[2].InXY1[2] = {};
+             s[2].InXY2[2] = {};
+         }},
+        {"a node without a text block",
+         Example({{84, "END_LOCAL"},
+                  {85, ""},
+                  {86, "ModelForward_C_Source"},
+                  {87, "End_Of_ModelForward_C_Source"},
+                  {88, "ModelBegin_C_Source"},
+                  {89, "End_Of_ModelBegin_C_Source"},
+                  {90, "END_ALL"}}),
+         {}},
+    };
+    for (const TAccepted& c : cases) {
+        TModelStore expected = test::ExampleStore();
+        if (c.Expect)
+            c.Expect(expected);
+        EXPECT_TRUE(SameModel(Loaded(c.Text), expected)) << c.What;
+    }
+}
+
+TEST(KgfReader, SlotsBetweenNodeNumbersStayFree) {
+    const std::string text = Example({{24, "Item Number:3"},
+                                      {40, "7,"},
+                                      {48, "Item Number:7"},
+                                      {62, "3,"},
+                                      {77, "Global_C_Source for node:3"},
+                                      {84, "Global_C_Source for node:7"}});
+    const TModelStore store = Loaded(text, test::NewStore(100));
+    EXPECT_EQ(store.TopNumber, 8);
+    for (int n = 1; n <= MaxSlot; ++n)
+        EXPECT_EQ(store.IsNode(n), n == 3 || n == 7) << n;
+    EXPECT_EQ(store.ItemUsed[7], FlagOn);
+    EXPECT_EQ(store[7].InXY1[2], (TPoint{100, 100}));
+}
+
+TEST(KgfReader, VariableLines) {
+    TModelStore store = test::NewStore();
+    store.VarKinds[1] = 2; // left from an earlier model: the reset does not clear kinds
+    store = Loaded(Example({{74, "x:long=5\r\nv:float=not declared\r\n"
+                                 "a_name_longer_than_twenty:int=123456789012345678901234\r\n"
+                                 "b=c:int=d\r\nEND_VALUES"}}),
+                   std::move(store));
+    ASSERT_EQ(store.VarCount, 4);
+    EXPECT_EQ(store.VarNames[1], "x");
+    EXPECT_EQ(store.VarKinds[1], 2);
+    EXPECT_EQ(store.VarValues[1], "5");
+    EXPECT_EQ(store.VarKinds[2], 1);
+    EXPECT_EQ(store.VarValues[2], "not declared");
+    EXPECT_EQ(store.VarNames[3], "a_name_longer_than_t");
+    EXPECT_EQ(store.VarValues[3], "12345678901234567890");
+    // The kind ends at the first "=" of the line, which here comes before the colon.
+    EXPECT_EQ(store.VarNames[4], "b=c");
+    EXPECT_EQ(store.VarValues[4], "c:int=d");
+}
+
+TEST(KgfReader, KeepsWhatTheFileDoesNotCarry) {
+    TModelStore store = test::NewStore(100);
+    store.StartDir = "/models";
+    store.ForeGround = 0xFF00;
+    store.FontSize = 14;
+    store.ElasticLinks = FlagOn;
+    store.NodeTypes[1].TypeName = "queue";
+    store.Modified = FlagOn;
+    store = Loaded(test::ExampleText(), std::move(store));
+    EXPECT_EQ(store.StartNumber, 100);
+    EXPECT_EQ(store.StartDir, "/models");
+    EXPECT_EQ(store.ForeGround, 0xFF00);
+    EXPECT_EQ(store.FontSize, 14);
+    EXPECT_EQ(store.ElasticLinks, FlagOn);
+    EXPECT_EQ(store.NodeTypes[1].TypeName, "queue");
+    EXPECT_EQ(store.Modified, FlagOn);
+    EXPECT_EQ(store.TopNumber, 3);
+}
+
+TEST(KgfReader, ReportsProgressFromTheItemsLine) {
+    std::vector<std::pair<int, int>> calls;
+    const TProgress progress{[&](int min, int max) { calls.emplace_back(min, max); },
+                             [&](int position) { calls.emplace_back(-1, position); }};
+    TModelStore store = test::NewStore();
+    ASSERT_TRUE(ParseKGF(Example({{3, "Items:5"},
+                                  {48, "Item Number:4"},
+                                  {40, "4,"},
+                                  {84, "Global_C_Source for node:4"}}),
+                         store, progress));
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 5}, {-1, 1}, {-1, 4}}));
+}
+
+TEST(KgfReader, MissingFileIsAnInputOutputError) {
+    test::TTempDir dir;
+    const std::string path = dir.File("missing.kgf");
+    TModelStore store = test::NewStore();
+    const TFileResult result = LoadKGFFile(store, path);
+    EXPECT_EQ(result.Status, TFileStatus::IoError);
+    EXPECT_NE(result.Message.find(path), std::string::npos);
+    EXPECT_EQ(LoadKGFFile(store, dir.Path().string()).Status, TFileStatus::IoError);
+    EXPECT_TRUE(SameModel(store, test::NewStore()));
+}
+
+} // namespace
+} // namespace korvald
