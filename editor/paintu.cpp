@@ -43,21 +43,22 @@ QPoint Tpaintf::SurfaceOrigin() const {
     return {SurfaceLeft - horizontalScrollBar()->value(), -verticalScrollBar()->value()};
 }
 
+void Tpaintf::Render(QImage& image) const {
+    if (!image.isNull())
+        RenderLevel(image, Store, View, -SurfaceOrigin(), &Texts);
+}
+
 QImage Tpaintf::ClientImage() const {
     QImage image(viewport()->size(), QImage::Format_RGB32);
-    image.fill(palette().color(QPalette::Window));
-    const QPoint origin = SurfaceOrigin();
-    const QRect visible = QRect(-origin, viewport()->size()) & QRect(0, 0, View.Width, View.Height);
-    if (!visible.isEmpty()) {
-        QPainter painter(&image);
-        painter.drawImage(visible.topLeft() + origin, RenderLevelImage(Store, View, visible));
-    }
+    Render(image);
     return image;
 }
 
 void Tpaintf::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
-    painter.drawImage(0, 0, ClientImage());
+    if (Frame.size() != viewport()->size())
+        Frame = QImage(viewport()->size(), QImage::Format_RGB32);
+    Render(Frame);
+    QPainter(viewport()).drawImage(0, 0, Frame);
 }
 
 void Tpaintf::resizeEvent(QResizeEvent* event) {

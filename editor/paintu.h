@@ -2,6 +2,7 @@
 
 #include "editor/level_nav.h"
 #include "editor/paint.h"
+#include "editor/qt_text_cache.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -45,7 +46,8 @@ public:
     void SetSurfaceSize(int width, int height);
     // Where the surface's top-left corner lies in the client area, scrolling included.
     QPoint SurfaceOrigin() const;
-    // The client area exactly as it is shown.
+    // The client area exactly as it is shown; left of the surface and beyond its end it shows
+    // the background colour.
     QImage ClientImage() const;
 
 protected:
@@ -60,7 +62,12 @@ private:
     TModelStore& Store;
     TEditState& Edit;
     TLevelHost& Host;
+    // The frame painted last, of the client area's size, and the laid-out texts of the level:
+    // both kept so that a repaint allocates and lays out nothing new.
+    QImage Frame;
+    mutable TQtTextCache Texts;
 
+    void Render(QImage& image) const;
     // Records the mouse over the surface and answers it in model coordinates.
     QPoint TrackMouse(const QPoint& clientPos);
     void UpdateScrollBars();
