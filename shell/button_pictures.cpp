@@ -1,7 +1,10 @@
 #include "shell/button_pictures.h"
 
+#include "editor/figures.h"
+#include "editor/qt_canvas.h"
+#include "model/settings.h"
+
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPolygon>
 
@@ -111,79 +114,52 @@ void DrawTool(QPainter& p, TToolPicture picture) {
     }
 }
 
-void DrawFigure(QPainter& p, TPalettePicture picture, const QRect& r) {
-    const int c = std::min(r.width(), r.height()) / 2 - 2;
-    const QPoint o = r.center();
-    const int x = o.x();
-    const int y = o.y();
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(255, 255, 0));
-    switch (picture) {
-    case TPalettePicture::Square:
-        p.drawRect(x - c, y - c, 2 * c, 2 * c);
-        break;
-    case TPalettePicture::Circle:
-        p.drawEllipse(o, c, c);
-        break;
-    case TPalettePicture::Diamond:
-        p.drawPolygon(Polygon({{x, y - c}, {x + c, y}, {x, y + c}, {x - c, y}}));
-        break;
-    case TPalettePicture::Triangle:
-        p.drawPolygon(Polygon({{x, y - c}, {x + c, y + c}, {x - c, y + c}}));
-        break;
-    case TPalettePicture::Octagon: {
-        const int d = 2 * c / 3;
-        p.drawPolygon(Polygon({{x - d, y - c},
-                               {x + d, y - c},
-                               {x + c, y - d},
-                               {x + c, y + d},
-                               {x + d, y + c},
-                               {x - d, y + c},
-                               {x - c, y + d},
-                               {x - c, y - d}}));
-        break;
-    }
-    case TPalettePicture::BarredSquare:
-        p.drawRect(x - c, y - c, 2 * c, 2 * c);
-        p.drawLine(x - c, y + 3 * c / 4, x + c, y + 3 * c / 4);
-        break;
-    case TPalettePicture::Delete:
-        p.setPen(QPen(QColor(200, 0, 0), 4));
-        p.drawLine(x - c, y - c, x + c, y + c);
-        p.drawLine(x - c, y + c, x + c, y - c);
-        break;
-    case TPalettePicture::DoubleSquare: {
-        const int d = 4 * c / 5;
-        p.drawRect(x - d, y - d, c + d, c + d);
-        p.drawRect(x - c, y - c, c + d, c + d);
-        break;
-    }
-    case TPalettePicture::Arrow:
-        p.drawLine(r.left() + 6, y, r.right() - 6, y);
-        p.setBrush(Qt::black);
-        p.drawPolygon(
-            Polygon({{r.right() - 6, y}, {r.right() - 16, y - 6}, {r.right() - 16, y + 6}}));
-        break;
-    }
+// A transparent picture of the given size with what `draw` puts on it.
+template <class TDraw> QIcon Picture(QSize size, TDraw draw) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    return QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace
 
 QIcon ToolPicture(TToolPicture picture) {
-    QPixmap pixmap(ToolSize, ToolSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    DrawTool(painter, picture);
-    return QIcon(pixmap);
+    return Picture(QSize(ToolSize, ToolSize),
+                   [picture](QPainter& painter, const QRect&) { DrawTool(painter, picture); });
 }
 
-QIcon PalettePicture(TPalettePicture picture, QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawFigure(painter, picture, QRect(QPoint(0, 0), size));
-    return QIcon(pixmap);
+QIcon FigurePicture(int figure, QSize size) {
+    return Picture(size, [figure](QPainter& painter, const QRect& r) {
+        TQtCanvas canvas(painter);
+        canvas.SetPenColor(BlackColor);
+        canvas.SetBrushColor(PresetForeGround);
+        const QPoint centre = r.center();
+        DrawShape(canvas, figure, centre.x(), centre.y(), std::min(r.width(), r.height()) / 2 - 3);
+    });
+}
+
+QIcon DeleteToolPicture(QSize size) {
+    return Picture(size, [](QPainter& p, const QRect& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 0, 0), 4));
+        const QRect cross = r.adjusted(6, 6, -6, -6);
+        p.drawLine(cross.topLeft(), cross.bottomRight());
+        p.drawLine(cross.bottomLeft(), cross.topRight());
+    });
+}
+
+QIcon LinkToolPicture(QSize size) {
+    return Picture(size, [](QPainter& p, const QRect& r) {
+        const int y = r.center().y();
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(r.left() + 6, y, r.right() - 6, y);
+        p.setBrush(Qt::black);
+        p.drawPolygon(
+            Polygon({{r.right() - 6, y}, {r.right() - 16, y - 6}, {r.right() - 16, y + 6}}));
+    });
 }
 
 } // namespace korvald

@@ -23,19 +23,10 @@ enum class TToolPicture {
 // The toolbar's button pictures, drawn rather than loaded so the program needs no image files.
 QIcon ToolPicture(TToolPicture picture);
 
-enum class TPalettePicture {
-    Square,
-    Circle,
-    Diamond,
-    Triangle,
-    Octagon,
-    BarredSquare,
-    Delete,
-    DoubleSquare,
-    Arrow,
-};
-
-// The palette's button pictures: the node figures, the delete tool and the link tool.
-QIcon PalettePicture(TPalettePicture picture, QSize size);
+// The palette's button pictures: a node figure drawn as a level draws it, by its figure code;
+// the delete tool; the link tool.
+QIcon FigurePicture(int figure, QSize size);
+QIcon DeleteToolPicture(QSize size);
+QIcon LinkToolPicture(QSize size);
 
 } // namespace korvald

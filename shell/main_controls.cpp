@@ -1,4 +1,5 @@
 // The main window's controls: menus, toolbar, palette, model panel and the level popup menu.
+#include "editor/figures.h"
 #include "shell/button_pictures.h"
 #include "shell/main_window.h"
 #include "shell/palette_strip.h"
@@ -52,22 +53,26 @@ constexpr TToolButtonSpec ToolButtons[] = {
 struct TPaletteSpec {
     const char* Name;
     QRect Place;
-    TPalettePicture Picture;
-    const char* Strip; // none for the two tools
-    int Figure;        // the figure code whose variant the strip shows
+    int Figure;        // the figure code of a node button, 0 for the two tools
+    const char* Strip; // the strip that shows the figure's variant; none for the tools
+    QIcon (*ToolPicture)(QSize) = nullptr; // the picture of a tool
 };
 
 const TPaletteSpec PaletteButtons[] = {
-    {"quad", {2, 2, 59, 49}, TPalettePicture::Square, "Panel15", 1},
-    {"circle", {62, 2, 58, 49}, TPalettePicture::Circle, "Panel16", 4},
-    {"term", {2, 68, 59, 48}, TPalettePicture::Diamond, "Panel17", 2},
-    {"triangle", {62, 68, 58, 48}, TPalettePicture::Triangle, "Panel18", 3},
-    {"spline", {2, 133, 59, 49}, TPalettePicture::Octagon, "Panel19", 5},
-    {"subprog", {62, 133, 58, 49}, TPalettePicture::BarredSquare, "Panel20", 6},
-    {"delet", {2, 200, 59, 63}, TPalettePicture::Delete, nullptr, 0},
-    {"Parent", {62, 200, 58, 48}, TPalettePicture::DoubleSquare, "Panel21", 10},
-    {"arrow", {2, 266, 118, 56}, TPalettePicture::Arrow, nullptr, 0},
+    {"quad", {2, 2, 59, 49}, FigSquare, "Panel15"},
+    {"circle", {62, 2, 58, 49}, FigCircle, "Panel16"},
+    {"term", {2, 68, 59, 48}, FigDiamond, "Panel17"},
+    {"triangle", {62, 68, 58, 48}, FigTriangle, "Panel18"},
+    {"spline", {2, 133, 59, 49}, FigOctagon, "Panel19"},
+    {"subprog", {62, 133, 58, 49}, FigBarredSquare, "Panel20"},
+    {"delet", {2, 200, 59, 63}, 0, nullptr, DeleteToolPicture},
+    {"Parent", {62, 200, 58, 48}, FigDoubleSquare, "Panel21"},
+    {"arrow", {2, 266, 118, 56}, 0, nullptr, LinkToolPicture},
 };
+
+QIcon PaletteIcon(const TPaletteSpec& spec, QSize size) {
+    return spec.ToolPicture ? spec.ToolPicture(size) : FigurePicture(spec.Figure, size);
+}
 
 constexpr int StripHeight = 16;
 constexpr int ToolColumnWidth = 125;
@@ -198,7 +203,7 @@ QWidget* TForm1::BuildToolColumn() {
         auto* button = new QToolButton(palette);
         button->setObjectName(QLatin1String(spec.Name));
         button->setGeometry(spec.Place);
-        button->setIcon(PalettePicture(spec.Picture, spec.Place.size() - QSize(6, 6)));
+        button->setIcon(PaletteIcon(spec, spec.Place.size() - QSize(6, 6)));
         button->setIconSize(spec.Place.size() - QSize(6, 6));
         button->setEnabled(false);
         if (!spec.Strip)

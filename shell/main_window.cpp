@@ -118,6 +118,8 @@ void TForm1::Bind(QAbstractButton* button, const std::function<void()>& handler)
 
 void TForm1::Enable(const char* name, bool on) {
     QObject* control = findChild<QObject*>(QLatin1String(name));
+    if (!control)
+        return;
     if (auto* menu = qobject_cast<QMenu*>(control)) {
         menu->menuAction()->setEnabled(on);
         return;
