@@ -1,0 +1,45 @@
+#include "shell/status.h"
+
+#include "model/cp1251.h"
+
+namespace korvald {
+namespace {
+
+std::string Labelled(const char* utf8Label, std::int64_t value) {
+    return Utf8ToCp1251(utf8Label) + std::to_string(value);
+}
+
+std::string EndText(int current, int stored, const char* missing, const char* label,
+                    bool& isMissing) {
+    isMissing = current == NoNode;
+    return isMissing ? Utf8ToCp1251(missing) : Labelled(label, stored);
+}
+
+} // namespace
+
+TStatusTexts StatusTexts(const TModelStore& store, int hoverNode, int x, int y) {
+    TStatusTexts status;
+    auto& panels = status.Panels;
+    panels[0] = Labelled("Узлов:", CountItems(store));
+    panels[1] = hoverNode == NoNode ? std::string{} : Labelled("Захват:", hoverNode);
+    panels[2] = Labelled("X:", x);
+    panels[3] = Labelled("Y:", y);
+    panels[4] = Labelled("Плоскость :", store.CurLevel);
+    if (store.CurLevel < FirstSublevel) {
+        panels[5] = Labelled("Корень :", store.CurLevel);
+        return status;
+    }
+    // An orphan sublevel (its owner deleted) has no parent record to name.
+    const bool owned =
+        store.CurParent != NoNode && store.CurParent >= 1 && store.CurParent <= MaxSlot;
+    const TItemRec none{};
+    const TItemRec& parent = owned ? store[store.CurParent] : none;
+    panels[5] = Utf8ToCp1251("Родитель :") + parent.Name;
+    panels[6] = EndText(store.CurSubInput, parent.SubInput, "Вход не назначен",
+                        "Вход:", status.InputMissing);
+    panels[7] = EndText(store.CurSubOutput, parent.SubOutput, "Выход не назначен",
+                        "Выход:", status.OutputMissing);
+    return status;
+}
+
+} // namespace korvald

@@ -1,0 +1,232 @@
+// Level windows: one window a level, going down by double click and up again, the "Корень:"
+// list, resizing for the scale, closing, and the window menu.
+#include "app_test_support.h"
+
+#include "editor/qt_canvas.h"
+
+#include <QScrollBar>
+
+using namespace korvald;
+using namespace korvald::test;
+
+namespace {
+
+// Plane 1 holds an RNT node whose sublevel 10 has an input node and an output node.
+struct TSublevelModel {
+    int Rent = 0;
+    int Input = 0;
+    int Output = 0;
+    int Queue = 0;
+
+    explicit TSublevelModel(TModelStore& store) {
+        Rent = AddNode(store, ItemKind::RNT, 100, 100, 1, "Аренда");
+        Queue = AddNode(store, ItemKind::Q, 300, 100);
+        Input = AddNode(store, ItemKind::Q, 200, 200, 10);
+        Output = AddNode(store, ItemKind::S, 300, 150, 10);
+        store[Rent].SubInput = Input;
+        store[Rent].SubOutput = Output;
+    }
+};
+
+// A double click on the drawing surface at a point given in surface pixels.
+void DoubleClick(Tpaintf* window, QPoint surface) {
+    const QPoint client = surface + window->SurfaceOrigin();
+    QTest::mouseMove(window->viewport(), client);
+    QTest::mouseDClick(window->viewport(), Qt::LeftButton, {}, client);
+}
+
+bool IsBlack(const QImage& image, QPoint client) {
+    return image.pixelColor(client) == QColor(Qt::black);
+}
+
+} // namespace
+
+class AppLevelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutions(); }
+
+    void NewShowsPlaneOne() {
+        TApp app;
+        app.Trigger("Newfile1");
+        QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
+        QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        QVERIFY(plane);
+        QCOMPARE(app.Form->NewestLevelWindow(), plane);
+        QCOMPARE(plane->View.ViewLevel, 1);
+        QCOMPARE(plane->View.Width, 2000);
+        QCOMPARE(plane->View.Height, 2000);
+        QVERIFY(app.Enabled("lev_m"));
+        QVERIFY(app.Enabled("linear"));
+        QVERIFY(!app.Enabled("UpLevel_m"));
+        QCOMPARE(app.Panel(11), QStringLiteral("Плоскость :1"));
+    }
+
+    void DoubleClickGoesDownAndUpLevelComesBack() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const TSublevelModel model(app.Store);
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+
+        // A node that opens no level stays where it is.
+        DoubleClick(plane, {300, 100});
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
+        QCOMPARE(app.Panel(2), QStringLiteral("Захват:%1").arg(model.Queue));
+
+        DoubleClick(plane, {110, 90});
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Аренда"));
+        QCOMPARE(app.WindowCaptions().size(), 2);
+        Tpaintf* sub = app.Form->ActiveLevelWindow();
+        QCOMPARE(app.Form->NewestLevelWindow(), sub);
+        QCOMPARE(sub->View.ViewLevel, 10);
+        QCOMPARE(sub->View.ViewParent, model.Rent);
+        QCOMPARE(sub->View.ViewSubInput, model.Input);
+        QCOMPARE(sub->View.ViewSubOutput, model.Output);
+        QCOMPARE(app.Store.CurLevel, 10);
+        QCOMPARE(app.Store.CurParent, model.Rent);
+        QCOMPARE(app.Store.ResParent, model.Rent);
+        QVERIFY(app.Enabled("uplevel_t"));
+        QVERIFY(app.Enabled("UpLevel_m"));
+
+        QTest::mouseMove(sub->viewport(), QPoint(50, 60));
+        QCOMPARE(app.Panel(11), QStringLiteral("Плоскость :10"));
+        QCOMPARE(app.Panel(12), QStringLiteral("Родитель :Аренда"));
+        QCOMPARE(app.Panel(13), QStringLiteral("Вход:%1").arg(model.Input));
+        QCOMPARE(app.Panel(14), QStringLiteral("Выход:%1").arg(model.Output));
+
+        // The input arrow runs from the corner (10, 10) to the input node at (200, 200); the
+        // top-level plane draws none.
+        const QPoint onInputArrow = QPoint(60, 60) + sub->SurfaceOrigin();
+        QVERIFY(IsBlack(sub->ClientImage(), onInputArrow));
+        QVERIFY(!IsBlack(plane->ClientImage(), onInputArrow));
+        // The output arrow runs from the output node at (300, 150) to (1990, 10), far right.
+        sub->horizontalScrollBar()->setValue(sub->horizontalScrollBar()->maximum());
+        const QImage right = sub->ClientImage();
+        const QPoint origin = sub->SurfaceOrigin();
+        QCOMPARE(origin.x() + 2000, sub->viewport()->width());
+        bool crossed = false;
+        for (int y = 9; y <= 12; ++y)
+            crossed = crossed || IsBlack(right, QPoint(1980, y) + origin);
+        QVERIFY(crossed);
+
+        app.Trigger("UpLevel_m");
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
+        QCOMPARE(app.WindowCaptions().size(), 2);
+        QCOMPARE(app.Store.CurLevel, 1);
+        QCOMPARE(app.Store.CurParent, NoNode);
+        QVERIFY(!app.Enabled("uplevel_t"));
+        QVERIFY(!app.Enabled("UpLevel_m"));
+
+        // Going down again shows the window that is already there.
+        DoubleClick(plane, {100, 100});
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Аренда"));
+        QCOMPARE(app.WindowCaptions().size(), 2);
+        QCOMPARE(app.Form->NewestLevelWindow(), sub);
+    }
+
+    void SublevelWithoutInputShowsItInRed() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const int p = AddNode(app.Store, ItemKind::P, 100, 100, 1, "Цех");
+        DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Цех"));
+        QCOMPARE(app.Store.ResParent, NoNode);
+        QCOMPARE(app.Store.CurParent, p);
+        QTest::mouseMove(app.Form->ActiveLevelWindow()->viewport(), QPoint(5, 5));
+        QCOMPARE(app.Panel(13), QStringLiteral("Вход не назначен"));
+        QCOMPARE(app.Panel(14), QStringLiteral("Выход не назначен"));
+        QVERIFY(app.Find<QLabel>("Panel13")->styleSheet().contains(QStringLiteral("red")));
+    }
+
+    void RootListShowsOneWindowAPlane() {
+        TApp app;
+        app.Trigger("Newfile1");
+        auto* list = app.Find<QComboBox>("ComboBox1");
+        for (int twice = 0; twice < 2; ++twice) {
+            list->setCurrentIndex(2);
+            emit list->activated(2);
+        }
+        QCOMPARE(app.WindowCaptions(),
+                 (QStringList{QStringLiteral("Плоскость 1"), QStringLiteral("Плоскость 3")}));
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 3"));
+        emit list->activated(4);
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 5"));
+        QCOMPARE(app.Store.CurLevel, 5);
+        emit list->activated(0);
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
+        QCOMPARE(app.WindowCaptions().size(), 3);
+    }
+
+    void ClosingALevelWindowLeavesTheModel() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const TSublevelModel model(app.Store);
+        DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
+        const TModelStore before = app.Store;
+        app.Form->MdiArea->currentSubWindow()->close();
+        QApplication::processEvents();
+        QVERIFY(SameModel(app.Store, before));
+        QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
+
+        DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
+        QCOMPARE(app.WindowCaptions().size(), 2);
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Аренда"));
+    }
+
+    void ScaleResizesEveryDrawingArea() {
+        TApp app;
+        app.Trigger("Newfile1");
+        emit app.Find<QComboBox>("ComboBox1")->activated(1);
+        app.Store.Scale = 35;
+        app.Form->FindNewXY();
+        for (Tpaintf* window : app.Form->LevelWindows()) {
+            QCOMPARE(window->View.Width, 3500);
+            QCOMPARE(window->View.Height, 3500);
+            QCOMPARE(window->verticalScrollBar()->maximum(), 3500 - window->viewport()->height());
+        }
+        // A window made after the resize keeps the size it is made with until the next one.
+        emit app.Find<QComboBox>("ComboBox1")->activated(2);
+        QCOMPARE(app.Form->LevelWindow(3)->View.Width, 2000);
+    }
+
+    void WindowMenuListsAndArrangesTheWindows() {
+        TApp app;
+        app.Trigger("Newfile1");
+        emit app.Find<QComboBox>("ComboBox1")->activated(1);
+        emit app.Find<QComboBox>("ComboBox1")->activated(2);
+        auto* menu = app.Find<QMenu>("window_m");
+        emit menu->aboutToShow();
+        emit menu->aboutToShow();
+        QStringList entries;
+        for (QAction* action : menu->actions())
+            if (action->isCheckable())
+                entries << action->text();
+        QCOMPARE(entries, app.WindowCaptions());
+        menu->actions().at(5)->trigger();
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
+
+        const auto windows = app.Form->MdiArea->subWindowList();
+        app.Trigger("tilev_m");
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(windows[i]->y(), 0);
+            QCOMPARE(windows[i]->height(), app.Form->MdiArea->viewport()->height());
+            if (i > 0)
+                QCOMPARE(windows[i]->x(), windows[i - 1]->geometry().right() + 1);
+        }
+        app.Trigger("tileh_m");
+        for (int i = 1; i < 3; ++i) {
+            QCOMPARE(windows[i]->x(), 0);
+            QCOMPARE(windows[i]->y(), windows[i - 1]->geometry().bottom() + 1);
+        }
+        windows[0]->showMinimized();
+        windows[1]->showMinimized();
+        app.Trigger("arrange_icons_m");
+        QCOMPARE(windows[0]->geometry().bottom(), app.Form->MdiArea->viewport()->height() - 1);
+        QCOMPARE(windows[1]->x(), windows[0]->geometry().right() + 1);
+    }
+};
+
+QTEST_MAIN(AppLevelsTest)
+#include "app_levels_test.moc"
