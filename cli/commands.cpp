@@ -6,6 +6,8 @@ const std::vector<TKgfCommand>& KgfCommands() {
     static const std::vector<TKgfCommand> commands = {
         InfoCommand(),
         ResaveCommand(),
+        CheckCommand(),
+        GenerateCommand(),
     };
     return commands;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/checks.h"
 #include "model/safe_file.h"
 #include "model/store.h"
 
@@ -15,6 +16,9 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitUsage = 64;   // EX_USAGE
 inline constexpr int ExitDataErr = 65; // EX_DATAERR
 inline constexpr int ExitIoErr = 74;   // EX_IOERR
+// The graph check's outcomes, for `check` and `generate`.
+inline constexpr int ExitPossibleErrors = 1;
+inline constexpr int ExitErrors = 2;
 
 // One subcommand of `kgf`. RunKgf checks the number of arguments before it calls Run.
 struct TKgfCommand {
@@ -31,12 +35,18 @@ struct TKgfCommand {
 const std::vector<TKgfCommand>& KgfCommands();
 TKgfCommand InfoCommand();
 TKgfCommand ResaveCommand();
+TKgfCommand CheckCommand();
+TKgfCommand GenerateCommand();
 
 // A store as the model reset leaves it, without any settings file.
 TModelStore CliStore();
 
 // The exit status for a file result; a failure's message goes to `err` in UTF-8.
 int Report(const TFileResult& result, std::ostream& err);
+
+// The check's report lines in UTF-8, and the exit status of its outcome.
+void PrintReport(const TCheckReport& report, std::ostream& out);
+int CheckStatus(TCheckOutcome outcome);
 
 // Loads `path` into `store` (a CliStore); the exit status, 0 when loaded.
 int LoadModel(const std::string& path, TModelStore& store, std::ostream& err);

@@ -6,9 +6,9 @@
 
 namespace korvald {
 
-// The preset colours of the display options, as 0x00BBGGRR.
-inline constexpr std::int32_t PresetBackGround = 65535;
-inline constexpr std::int32_t PresetForeGround = 12632256;
+// The preset colours of the display options, as 0x00BBGGRR: yellow figures on silver.
+inline constexpr std::int32_t PresetForeGround = 65535;
+inline constexpr std::int32_t PresetBackGround = 12632256;
 inline constexpr std::int32_t DefaultFontSize = 10;
 
 std::string SettingsPath(const std::string& startDir);

@@ -1,0 +1,47 @@
+#include "cli/commands.h"
+
+#include "generator/checks.h"
+#include "model/cp1251.h"
+
+namespace korvald {
+namespace {
+
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    TModelStore store = CliStore();
+    if (const int status = LoadModel(args[0], store, err); status != ExitOk)
+        return status;
+    const TCheckReport report = CheckGraph(store);
+    PrintReport(report, out);
+    return CheckStatus(report.Outcome);
+}
+
+} // namespace
+
+void PrintReport(const TCheckReport& report, std::ostream& out) {
+    for (const std::string& line : report.Lines)
+        out << Cp1251ToUtf8(line) << '\n';
+}
+
+int CheckStatus(TCheckOutcome outcome) {
+    switch (outcome) {
+    case TCheckOutcome::Clean:
+        return ExitOk;
+    case TCheckOutcome::PossibleErrors:
+        return ExitPossibleErrors;
+    case TCheckOutcome::Errors:
+        break;
+    }
+    return ExitErrors;
+}
+
+TKgfCommand CheckCommand() {
+    return {"check",
+            "MODEL.kgf",
+            "проверить граф модели; код выхода 0 без замечаний, 1 только возможные ошибки, "
+            "2 есть ошибки",
+            1,
+            1,
+            Check};
+}
+
+} // namespace korvald

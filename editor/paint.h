@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor/arrows.h"
+#include "editor/canvas.h"
+#include "editor/figures.h"
+#include "model/store.h"
+
+namespace korvald {
+
+// What a level window shows: the level, its owner and the level's input and output node.
+struct TLevelView {
+    int ViewLevel = 1;
+    int ViewParent = NoNode;
+    int ViewSubInput = NoNode;
+    int ViewSubOutput = NoNode;
+    int Width = 2000; // drawing surface size in pixels
+    int Height = 2000;
+};
+
+bool IsVisible(const TModelStore& store, const TLevelView& view, int node);
+
+// The edge band of the drawing surface, where a dragged node may not go.
+bool borders(const TLevelView& view, int x, int y);
+
+// Every link of the node whose other end is on the level, and the level's input or output arrow
+// when the node is that end; with the caller's pen, brush and mode.
+void DrawLinks(TCanvas& canvas, const TModelStore& store, const TLevelView& view, int node);
+
+// The arrows from the top-left corner into the level's input node and from its output node to
+// the top-right corner, on a sublevel only; the one of node `except` is left out.
+void InOutArrows(TCanvas& canvas, const TModelStore& store, const TLevelView& view, int except);
+
+// All links and figures of the level but node `except` and its links; 0 or NoNode draw all.
+void RedrawShapes(TCanvas& canvas, const TModelStore& store, const TLevelView& view, int except);
+
+// Clears the whole surface and draws the level afresh.
+void PaintBox1Paint(TCanvas& canvas, const TModelStore& store, const TLevelView& view);
+
+// The selected node's highlight: fuchsia fill, maroon outline, copy mode, with its texts.
+void DrawSelected(TCanvas& canvas, const TModelStore& store, int node);
+
+} // namespace korvald

@@ -1,0 +1,113 @@
+#include "generator/checks.h"
+
+#include "model/cp1251.h"
+#include "model/links.h"
+
+#include <algorithm>
+
+namespace korvald {
+namespace {
+
+constexpr int ErrorsValue = 1000;
+
+struct TGraphRule {
+    bool (*Holds)(const TItemRec& rec);
+    std::string Before; // between the counter and the node number
+    std::string After;  // after the node's name
+    bool Error;
+};
+
+bool HasNoInputs(const TItemRec& rec) {
+    return rec.InLinks[1] == FirstLinkPos;
+}
+
+bool HasNoOutputs(const TItemRec& rec) {
+    return rec.OutLinks[1] == FirstLinkPos;
+}
+
+bool IsCreatWithoutTwoOutputs(const TItemRec& rec) {
+    return rec.Kind == ItemKind::CR && rec.OutLinks[1] != FirstLinkPos + 2;
+}
+
+// The order of the table is the order of the lines a node gives.
+const std::vector<TGraphRule>& GraphRules() {
+    static const std::vector<TGraphRule> rules = {
+        {[](const TItemRec& r) {
+             return r.Kind != ItemKind::AG && r.Kind != ItemKind::P && HasNoInputs(r);
+         },
+         Utf8ToCp1251(": Узел N"), Utf8ToCp1251(" не имеет входов"), false},
+        {[](const TItemRec& r) {
+             return r.Kind != ItemKind::T && r.Kind != ItemKind::SND && r.Kind != ItemKind::P &&
+                    HasNoOutputs(r);
+         },
+         Utf8ToCp1251("Ошибка!   Узел N"), Utf8ToCp1251(" не имеет выходов"), true},
+        {IsCreatWithoutTwoOutputs, Utf8ToCp1251("Ошибка!   Узел N"),
+         Utf8ToCp1251(" типа Creat должен иметь строго 2 выхода"), true},
+        {[](const TItemRec& r) { return r.Kind == ItemKind::T && !HasNoOutputs(r); },
+         Utf8ToCp1251(": Безусловный терминатор N"), Utf8ToCp1251(" не может иметь выходов"),
+         false},
+        {IsCreatWithoutTwoOutputs, Utf8ToCp1251(": Узел Creat N"),
+         Utf8ToCp1251(" должен иметь 2 выхода: для порождающего и порожденных транзактов"), false},
+        {[](const TItemRec& r) { return r.Kind == ItemKind::AG && !HasNoInputs(r); },
+         Utf8ToCp1251(": Генератор транзактов N"), Utf8ToCp1251(" не может иметь входящих ссылок"),
+         false},
+        {[](const TItemRec& r) {
+             return r.Kind == ItemKind::AG && r.OutLinks[1] > FirstLinkPos + 1;
+         },
+         Utf8ToCp1251(": Узел AG N"), Utf8ToCp1251(" может иметь только один выход"), false},
+    };
+    return rules;
+}
+
+} // namespace
+
+int TCheckReport::DialogValue() const {
+    return Outcome == TCheckOutcome::Errors ? ErrorsValue : static_cast<int>(Lines.size());
+}
+
+TCheckReport CheckGraph(const TModelStore& store) {
+    TCheckReport report;
+    bool error = false;
+    const int last = std::min(store.TopNumber - 1, MaxSlot);
+    for (int n = 1; n <= last; ++n) {
+        const TItemRec& rec = store[n];
+        if (rec.Number == 0)
+            continue;
+        for (const TGraphRule& rule : GraphRules()) {
+            if (!rule.Holds(rec))
+                continue;
+            report.Lines.push_back(std::to_string(report.Lines.size() + 1) + rule.Before +
+                                   std::to_string(n) + ":" + rec.Name + rule.After);
+            error = error || rule.Error;
+        }
+    }
+    if (error)
+        report.Outcome = TCheckOutcome::Errors;
+    else if (!report.Lines.empty())
+        report.Outcome = TCheckOutcome::PossibleErrors;
+    return report;
+}
+
+std::string CheckNodeCount(const TModelStore& store) {
+    // Automatic numbering never reaches the last slots, so a model can be full below the limit.
+    if (store.TopNumber >= MaxSlot || !FindFreeSlot(store))
+        return NodeLimitMessage();
+    return {};
+}
+
+std::string CheckLinkStart(const TModelStore& store, int node) {
+    const TItemRec& rec = store[node];
+    if (rec.Kind == ItemKind::T)
+        return Utf8ToCp1251("Безусловный терминатор не может иметь выходов");
+    if (rec.InLinks[1] > LastLinkPos || rec.OutLinks[1] > LastLinkPos)
+        return LinkLimitMessage();
+    if (rec.Kind == ItemKind::CR && rec.OutLinks[1] >= FirstLinkPos + 2)
+        return Utf8ToCp1251(
+            "Узел типа CR может иметь только 2 выхода: для порождающего и для порожденных "
+            "транзактов");
+    if (rec.Kind == ItemKind::P && rec.OutLinks[1] >= FirstLinkPos + 1)
+        return Utf8ToCp1251("Узел типа Parent может иметь только один выход");
+    return {};
+}
+
+} // namespace korvald

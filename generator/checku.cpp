@@ -1,0 +1,43 @@
+#include "generator/checku.h"
+
+#include "shell/qt_question_port.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvald {
+
+Tcheckf::Tcheckf(TCheck check, QWidget* parent)
+    : QDialog(parent), GroupBox1(new QGroupBox(QStringLiteral("Возможные ошибки:"), this)),
+      Memo1(new QPlainTextEdit(GroupBox1)), BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
+      Check(std::move(check)) {
+    setWindowTitle(QStringLiteral("Проверка корректности.."));
+    resize(560, 320);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* box = new QVBoxLayout(GroupBox1);
+    box->addWidget(Memo1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+    BitBtn1->setMinimumWidth(100);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Tcheckf::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void Tcheckf::FormActivate() {
+    QStringList lines;
+    if (Check)
+        for (const std::string& line : Check())
+            lines << ToQt(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+} // namespace korvald

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/safe_file.h"
+#include "model/store.h"
+
+#include <string>
+
+namespace korvald {
+
+// The whole simulation program of the model: Windows-1251, every line ended by CR LF. Progress
+// runs over 0 .. TopNumber: one position per node in use, then TopNumber when the text is done.
+std::string ProgramText(const TModelStore& store, const TProgress& progress = {});
+
+// Writes the program to `path`, replacing any file of that name only once it is whole.
+TFileResult MakeKRVFile(const TModelStore& store, const std::string& path,
+                        const TProgress& progress = {});
+
+} // namespace korvald

@@ -1,0 +1,292 @@
+#include "editor/paint.h"
+#include "model/links.h"
+#include "recording_canvas.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace korvald {
+namespace {
+
+using test::TRecordingCanvas;
+using Ops = std::vector<std::string>;
+
+constexpr TColor Fore = 0xC0C0C0;
+constexpr TColor Back = 0x00FFFF;
+
+int Make(TModelStore& store, ItemKind kind, int x, int y, int level, const std::string& name) {
+    TNewNode node;
+    node.Kind = kind;
+    node.X = x;
+    node.Y = y;
+    node.Level = level;
+    node.Name = name;
+    const TMadeNode made = MakeNode(store, node);
+    EXPECT_TRUE(made.Error.empty());
+    return made.Number;
+}
+
+void Link(TModelStore& store, int source, int target, TPoint xy1, TPoint xy2) {
+    ASSERT_EQ(AddLink(store, source, target, xy1, xy2), "");
+}
+
+// Level 1 holds nodes 1 (Q) and 2 (S) linked both ways, and node 1 links to node 3 on level 2.
+class PaintTest : public testing::Test {
+protected:
+    void SetUp() override {
+        store.ForeGround = Fore;
+        store.BackGround = Back;
+        Make(store, ItemKind::Q, 100, 100, 1, "Queue");
+        Make(store, ItemKind::S, 300, 100, 1, "Server");
+        Make(store, ItemKind::K, 200, 300, 2, "Key");
+        Link(store, 1, 2, {160, 100}, {240, 100});
+        Link(store, 2, 1, {240, 160}, {160, 160});
+        Link(store, 1, 3, {133, 166}, {166, 233});
+    }
+
+    // The canvas state that the repaint sets for links and figures.
+    static TRecordingCanvas DrawingCanvas() {
+        TRecordingCanvas canvas;
+        canvas.SetBrushColor(Fore);
+        canvas.SetPenColor(BlackColor);
+        return canvas;
+    }
+
+    void Figure(TCanvas& canvas, int node) const {
+        DrawFigure(canvas, store, store[node].X, store[node].Y, node, store[node].Kind,
+                   store[node].Name);
+    }
+
+    TModelStore store = test::NewStore();
+    TLevelView view;
+};
+
+TEST_F(PaintTest, RepaintClearsThenDrawsLinksFromBothEndsThenFiguresInSlotOrder) {
+    TRecordingCanvas canvas;
+    canvas.SetPenMode(TPenMode::NotXor);
+    PaintBox1Paint(canvas, store, view);
+
+    TRecordingCanvas expected = DrawingCanvas();
+    DrawArrow(expected, 100, 100, 160, 100, 240, 100, 300, 100); // 1 -> 2, from node 1
+    DrawArrow(expected, 300, 100, 240, 160, 160, 160, 100, 100); // 2 -> 1, among 1's inputs
+    DrawArrow(expected, 300, 100, 240, 160, 160, 160, 100, 100); // 2 -> 1, from node 2
+    DrawArrow(expected, 100, 100, 160, 100, 240, 100, 300, 100); // 1 -> 2, among 2's inputs
+    Figure(expected, 1);
+    Figure(expected, 2);
+    Ops ops = expected.Ops();
+    ops.insert(ops.begin(), "Rectangle(0,0,2000,2000)");
+    EXPECT_EQ(canvas.Ops(), ops);
+
+    EXPECT_EQ(canvas.Calls[0].Pen, Back);
+    EXPECT_EQ(canvas.Calls[0].Brush, Back);
+    for (const test::TCall& call : canvas.Calls) {
+        EXPECT_EQ(call.Mode, TPenMode::Copy);
+        if (&call != &canvas.Calls[0] && call.Name != "TextOut") {
+            EXPECT_EQ(call.Pen, BlackColor) << call.Op;
+            EXPECT_EQ(call.Brush, Fore) << call.Op;
+        }
+    }
+}
+
+TEST_F(PaintTest, ExceptLeavesOutTheNodeAndEveryLinkOfIt) {
+    TRecordingCanvas canvas;
+    RedrawShapes(canvas, store, view, 2);
+    TRecordingCanvas expected = DrawingCanvas();
+    Figure(expected, 1);
+    EXPECT_EQ(canvas.Ops(), expected.Ops());
+
+    TRecordingCanvas all;
+    RedrawShapes(all, store, view, 0);
+    TRecordingCanvas noNode;
+    RedrawShapes(noNode, store, view, NoNode);
+    EXPECT_EQ(noNode.Ops(), all.Ops());
+}
+
+TEST_F(PaintTest, ANodeInSlot999IsDrawnWhenNoNodeIsLeftOut) {
+    TItemRec& rec = store[NoNode];
+    rec.Number = NoNode;
+    rec.Kind = ItemKind::Q;
+    rec.X = 500;
+    rec.Y = 500;
+    rec.Level = 1;
+    store.TopNumber = NoNode + 1;
+    TRecordingCanvas canvas;
+    RedrawShapes(canvas, store, view, NoNode);
+    EXPECT_EQ(canvas.Ops().back(), "Rectangle(480,480,520,520)");
+}
+
+TEST_F(PaintTest, LinksOnlyBetweenNodesOfTheLevel) {
+    view.ViewLevel = 2;
+    TRecordingCanvas canvas;
+    RedrawShapes(canvas, store, view, 0);
+    TRecordingCanvas expected = DrawingCanvas();
+    Figure(expected, 3);
+    EXPECT_EQ(canvas.Ops(), expected.Ops());
+
+    TRecordingCanvas links;
+    DrawLinks(links, store, view, 3);
+    EXPECT_TRUE(links.Calls.empty());
+}
+
+TEST_F(PaintTest, PositionsFollowTheScale) {
+    store.Scale = 40;
+    TRecordingCanvas canvas;
+    RedrawShapes(canvas, store, view, 2);
+    ASSERT_FALSE(canvas.Calls.empty());
+    EXPECT_EQ(canvas.Calls[0].Op, "Rectangle(160,160,240,240)");
+}
+
+TEST_F(PaintTest, DrawLinksDrawsOutputsThenInputsWithTheCallersState) {
+    Link(store, 1, 1, {60, 40}, {140, 40});
+    TRecordingCanvas canvas;
+    canvas.SetPenColor(Back);
+    canvas.SetBrushColor(Back);
+    canvas.SetPenMode(TPenMode::NotXor);
+    DrawLinks(canvas, store, view, 1);
+
+    TRecordingCanvas expected;
+    DrawArrow(expected, 100, 100, 160, 100, 240, 100, 300, 100);
+    DrawArrow(expected, 100, 100, 60, 40, 140, 40, 100, 100); // a link to itself, as output
+    DrawArrow(expected, 300, 100, 240, 160, 160, 160, 100, 100);
+    DrawArrow(expected, 100, 100, 60, 40, 140, 40, 100, 100); // and again as input
+    EXPECT_EQ(canvas.Ops(), expected.Ops());
+    for (const test::TCall& call : canvas.Calls) {
+        EXPECT_EQ(call.Pen, Back);
+        EXPECT_EQ(call.Mode, TPenMode::NotXor);
+    }
+}
+
+TEST_F(PaintTest, SelectedNodeIsFuchsiaWithAMaroonOutline) {
+    store.ShowNames = FlagOn;
+    TRecordingCanvas canvas;
+    canvas.SetPenMode(TPenMode::NotXor);
+    DrawSelected(canvas, store, 2);
+    TRecordingCanvas expected;
+    Figure(expected, 2);
+    EXPECT_EQ(canvas.Ops(), expected.Ops());
+    EXPECT_EQ(canvas.Calls[0].Brush, 0xFF00FF);
+    EXPECT_EQ(canvas.Calls[0].Pen, 0x000080);
+    EXPECT_EQ(canvas.Calls[0].Mode, TPenMode::Copy);
+    EXPECT_EQ(canvas.Calls[1].Op, "TextOut(293,101,'2')");
+    EXPECT_EQ(canvas.Calls[1].Brush, FuchsiaColor);
+    EXPECT_EQ(canvas.Calls.back().Brush, Back); // the name label
+}
+
+// A sublevel owned by node 1: node 4 is its input, node 5 its output, node 6 neither.
+class SublevelTest : public PaintTest {
+protected:
+    void SetUp() override {
+        PaintTest::SetUp();
+        Make(store, ItemKind::Q, 200, 200, 10, "In");
+        Make(store, ItemKind::Q, 400, 200, 10, "Out");
+        Make(store, ItemKind::Q, 300, 300, 10, "Middle");
+        store[1].SubLevel = 10;
+        store[1].SubInput = 4;
+        store[1].SubOutput = 5;
+        view = {10, 1, 4, 5, 1500, 1200};
+    }
+};
+
+TEST_F(SublevelTest, InputAndOutputArrowsComeFirstAndGoToTheCorners) {
+    TRecordingCanvas canvas;
+    RedrawShapes(canvas, store, view, 0);
+    TRecordingCanvas expected = DrawingCanvas();
+    DrawArrow(expected, 10, 10, 10, 10, 10, 10, 200, 200);
+    DrawArrow(expected, 400, 200, 1490, 10, 1490, 10, 1490, 10);
+    Figure(expected, 4);
+    Figure(expected, 5);
+    Figure(expected, 6);
+    EXPECT_EQ(canvas.Ops(), expected.Ops());
+
+    // The input arrow has a head; the output arrow's last segment is empty and has none.
+    EXPECT_EQ(canvas.Calls[5].Op, "Line(181,181,173,179)");
+    EXPECT_EQ(canvas.Calls[8].Op, "Line(400,200,1490,10)");
+    EXPECT_EQ(canvas.Calls[13].Name, "Rectangle");
+}
+
+TEST_F(SublevelTest, ExceptLeavesOutItsOwnLevelArrow) {
+    TRecordingCanvas withoutInput;
+    InOutArrows(withoutInput, store, view, 4);
+    TRecordingCanvas expected;
+    DrawArrow(expected, 400, 200, 1490, 10, 1490, 10, 1490, 10);
+    EXPECT_EQ(withoutInput.Ops(), expected.Ops());
+
+    view.ViewSubInput = NoNode;
+    view.ViewSubOutput = NoNode;
+    TRecordingCanvas none;
+    InOutArrows(none, store, view, 0);
+    EXPECT_TRUE(none.Calls.empty());
+}
+
+TEST_F(SublevelTest, DrawLinksAddsTheLevelArrowOfTheOwnersInputAndOutput) {
+    TRecordingCanvas input;
+    DrawLinks(input, store, view, 4);
+    TRecordingCanvas expected;
+    DrawArrow(expected, 10, 10, 10, 10, 10, 10, 200, 200);
+    EXPECT_EQ(input.Ops(), expected.Ops());
+
+    TRecordingCanvas middle;
+    DrawLinks(middle, store, view, 6);
+    EXPECT_TRUE(middle.Calls.empty());
+}
+
+TEST_F(SublevelTest, ATopLevelDrawsNoLevelArrows) {
+    view.ViewLevel = 1;
+    TRecordingCanvas canvas;
+    InOutArrows(canvas, store, view, 0);
+    DrawLinks(canvas, store, view, 4);
+    EXPECT_TRUE(canvas.Calls.empty());
+}
+
+TEST(LevelView, BordersAreTheEdgeBandOfTheSurface) {
+    const TLevelView view{1, NoNode, NoNode, NoNode, 500, 400};
+    EXPECT_TRUE(borders(view, 20, 200));
+    EXPECT_TRUE(borders(view, 200, 20));
+    EXPECT_FALSE(borders(view, 21, 21));
+    EXPECT_FALSE(borders(view, 480, 380)); // exactly 20 from the right and the bottom
+    EXPECT_TRUE(borders(view, 481, 200));
+    EXPECT_TRUE(borders(view, 200, 381));
+}
+
+TEST(LevelView, IsVisibleComparesTheLevel) {
+    TModelStore store = test::NewStore();
+    const int node = Make(store, ItemKind::Q, 100, 100, 3, "");
+    TLevelView view;
+    EXPECT_FALSE(IsVisible(store, view, node));
+    view.ViewLevel = 3;
+    EXPECT_TRUE(IsVisible(store, view, node));
+    EXPECT_FALSE(IsVisible(store, view, 0));
+    EXPECT_FALSE(IsVisible(store, view, 5000));
+}
+
+// A grid of linked nodes, repainted whole and for a visible part only: whatever may show in
+// that part is drawn the same, in the same order.
+TEST(RepaintCulling, TheVisiblePartIsDrawnAsInTheFullRepaint) {
+    TModelStore store = test::NewStore();
+    store.ShowNames = FlagOn;
+    std::vector<int> nodes;
+    for (int i = 0; i < 120; ++i)
+        nodes.push_back(Make(store, static_cast<ItemKind>(i % KindCount), 40 + (i % 12) * 90,
+                             40 + (i / 12) * 90, 1, "Node with a name"));
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (std::size_t step : {1u, 5u, 13u}) {
+            const int target = nodes[(i + step) % nodes.size()];
+            const TPoint s{store[nodes[i]].X, store[nodes[i]].Y};
+            const TPoint t{store[target].X, store[target].Y};
+            Link(store, nodes[i], target, ThirdPoint(s, t), TwoThirdsPoint(s, t));
+        }
+    const TLevelView view;
+    TRecordingCanvas all;
+    PaintBox1Paint(all, store, view);
+    for (const TRect visible : {TRect{0, 0, 400, 300}, TRect{350, 420, 700, 650}}) {
+        TRecordingCanvas culled;
+        culled.Visible = visible;
+        PaintBox1Paint(culled, store, view);
+        EXPECT_EQ(test::OpsShowingIn(culled.Calls, visible),
+                  test::OpsShowingIn(all.Calls, visible));
+        EXPECT_LT(culled.Calls.size(), all.Calls.size() / 2);
+    }
+}
+
+} // namespace
+} // namespace korvald

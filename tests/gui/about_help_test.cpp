@@ -1,0 +1,79 @@
+#include "shell/about.h"
+#include "shell/helpwindow.h"
+
+#include "gui/support/gui_support.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace korvald;
+
+class AboutHelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void AboutBoxTexts() {
+        TAboutForm about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about.Label1->text(), QStringLiteral("Конструктор моделей"));
+        QCOMPARE(about.Label2->text(), QStringLiteral("системы имитационного моделирования"));
+        QCOMPARE(about.Label3->text(), QStringLiteral("Korvald"));
+        for (const QLabel* label : {about.Label1, about.Label2, about.Label3})
+            QVERIFY(label->font().bold());
+        QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 128, 0));
+        QVERIFY(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(about.isModal());
+        QCOMPARE(about.OKButton->text(), QStringLiteral("OK"));
+    }
+
+    void AboutBoxIsMadeForOneShowingAndClosedByOk() {
+        QPointer<TAboutForm> shown;
+        test::WhenModal<TAboutForm>([&shown](TAboutForm* about) {
+            shown = about;
+            QTest::mouseClick(about->OKButton, Qt::LeftButton);
+        });
+        ShowAbout(nullptr);
+        QVERIFY(shown.isNull() == true);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void HelpShowsTheHelpFileAtItsContents() {
+        test::TGuiPort port;
+        THelpWindow help;
+        QCOMPARE(HelpFilePath("/opt/mb"), std::string("/opt/mb/HELP/MBH.HLP"));
+        QVERIFY(help.ShowHelp(KORVALD_SOURCE_DIR "/data", port));
+        QVERIFY(port.Errors.isEmpty());
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.windowTitle(), QStringLiteral("Помощь"));
+        const QString text = help.Browser->toPlainText();
+        QVERIFY(text.startsWith(QStringLiteral("Конструктор моделей Korvald")));
+        QVERIFY(text.contains(QStringLiteral("Содержание")));
+        for (const char* code : {"AG", "T", "DEL", "CR", "Q", "S", "K", "M", "D", "AT", "SND", "P",
+                                 "PAY", "RNT", "DWN"})
+            QVERIFY2(text.contains(QStringLiteral("(%1)").arg(QLatin1String(code))), code);
+        QCOMPARE(help.Browser->verticalScrollBar()->value(), 0);
+
+        // A contents entry leads into the same page.
+        help.Browser->setSource(help.Browser->source().resolved(QUrl(QStringLiteral("#files"))));
+        QVERIFY(help.Browser->verticalScrollBar()->value() > 0);
+        QCOMPARE(help.Browser->toPlainText(), text);
+    }
+
+    void AMissingHelpFileIsReported() {
+        QTemporaryDir dir;
+        test::TGuiPort port;
+        THelpWindow help;
+        QVERIFY(!help.ShowHelp(dir.path().toStdString(), port));
+        QVERIFY(!help.isVisible());
+        QCOMPARE(port.Errors.size(), 1);
+        QVERIFY(port.Errors.front().contains(dir.path() + QStringLiteral("/HELP/MBH.HLP")));
+    }
+};
+
+QTEST_MAIN(AboutHelpTest)
+#include "about_help_test.moc"

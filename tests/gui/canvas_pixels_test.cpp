@@ -1,0 +1,339 @@
+#include "editor/level_image.h"
+#include "editor/qt_canvas.h"
+#include "model/links.h"
+#include "model/settings.h"
+
+#include <QtTest>
+
+#include <set>
+
+using namespace korvald;
+
+namespace {
+
+constexpr TColor Fore = PresetForeGround;
+constexpr TColor Back = PresetBackGround;
+
+QImage Blank(int width, int height, QColor colour = Qt::white) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Nodes of every figure on level 1, linked in a ring with bends, and one node on level 2.
+TModelStore SampleModel() {
+    TModelStore store;
+    InitSlots(store);
+    ResetModel(store);
+    store.ForeGround = Fore;
+    store.BackGround = Back;
+    store.ShowNames = FlagOn;
+    const ItemKind kinds[] = {ItemKind::Q,  ItemKind::DEL, ItemKind::K,   ItemKind::AG,
+                              ItemKind::S,  ItemKind::PAY, ItemKind::P,   ItemKind::T,
+                              ItemKind::CR, ItemKind::M,   ItemKind::SND, ItemKind::DWN};
+    std::vector<int> nodes;
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        TNewNode node;
+        node.Kind = kinds[i];
+        node.X = 80 + static_cast<int>(i % 4) * 170;
+        node.Y = 80 + static_cast<int>(i / 4) * 150;
+        node.Name = "Node " + std::to_string(i);
+        nodes.push_back(MakeNode(store, node).Number);
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const int source = nodes[i];
+        const int target = nodes[(i + 1) % nodes.size()];
+        const TPoint s{store[source].X, store[source].Y};
+        const TPoint t{store[target].X, store[target].Y};
+        AddLink(store, source, target, ThirdPoint(s, t), {t.x - 30, t.y - 70});
+    }
+    TNewNode other;
+    other.X = 300;
+    other.Y = 300;
+    other.Level = 2;
+    const int far = MakeNode(store, other).Number;
+    AddLink(store, nodes[0], far, {200, 200}, {250, 250});
+    return store;
+}
+
+std::set<QRgb> Colours(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+} // namespace
+
+class CanvasPixelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutions(); }
+
+    // Rectangle(x1, y1, x2, y2) covers x1..x2-1 by y1..y2-1; the outline is its outer ring.
+    void RectangleCoversItsCornersButNotTheFarEdges() {
+        QImage image = Blank(40, 30);
+        {
+            QPainter painter(&image);
+            TQtCanvas canvas(painter);
+            canvas.SetPenColor(BlackColor);
+            canvas.SetBrushColor(0x0000FF);
+            canvas.Rectangle(10, 5, 20, 15);
+        }
+        for (int y = 4; y <= 15; ++y)
+            for (int x = 9; x <= 20; ++x) {
+                const bool inside = x >= 10 && x <= 19 && y >= 5 && y <= 14;
+                const bool ring = inside && (x == 10 || x == 19 || y == 5 || y == 14);
+                const QColor expected = !inside ? Qt::white : ring ? Qt::black : Qt::red;
+                QCOMPARE(image.pixelColor(x, y), expected);
+            }
+    }
+
+    void SquareFigureAtFullSize() {
+        TModelStore store = SampleModel();
+        QImage image = Blank(200, 200);
+        {
+            QPainter painter(&image);
+            TQtCanvas canvas(painter);
+            canvas.SetPenColor(BlackColor);
+            canvas.SetBrushColor(Fore);
+            DrawFigure(canvas, store, 100, 60, NoNode, ItemKind::Q, "");
+        }
+        const QColor fore = ToQColor(Fore);
+        QCOMPARE(image.pixelColor(80, 40), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(119, 79), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(119, 60), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(100, 79), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(81, 41), fore);
+        QCOMPARE(image.pixelColor(118, 78), fore);
+        QCOMPARE(image.pixelColor(120, 60), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(100, 80), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(79, 60), QColor(Qt::white));
+    }
+
+    void EllipseCoversItsCornersButNotTheFarEdges() {
+        QImage image = Blank(30, 30);
+        {
+            QPainter painter(&image);
+            TQtCanvas canvas(painter);
+            canvas.SetBrushColor(Fore);
+            canvas.Ellipse(7, 7, 13, 13); // a bend marker around (10, 10)
+        }
+        int left = 30, right = -1, top = 30, bottom = -1;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QCOMPARE(left, 7);
+        QCOMPARE(right, 12);
+        QCOMPARE(top, 7);
+        QCOMPARE(bottom, 12);
+        QCOMPARE(image.pixelColor(10, 10), ToQColor(Fore));
+    }
+
+    // Copy-mode ellipses are copied from a sprite; they must match a direct drawing, also in
+    // NotXor mode and large, where they are drawn directly.
+    void EllipseMatchesADirectDrawing() {
+        for (const QSize size : {QSize(6, 6), QSize(2, 2), QSize(40, 40), QSize(90, 70)}) {
+            QImage viaCanvas = Blank(120, 100);
+            QImage direct = Blank(120, 100);
+            {
+                QPainter painter(&viaCanvas);
+                TQtCanvas canvas(painter);
+                canvas.SetBrushColor(Fore);
+                canvas.Ellipse(13, 17, 13 + size.width(), 17 + size.height());
+            }
+            {
+                QPainter painter(&direct);
+                painter.setPen(QPen(Qt::black, 0));
+                painter.setBrush(ToQColor(Fore));
+                painter.drawEllipse(QRect(13, 17, size.width() - 1, size.height() - 1));
+            }
+            QCOMPARE(viaCanvas, direct);
+        }
+    }
+
+    void LinesLeaveOutTheirLastPixel_data() {
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("image") << false;
+        QTest::newRow("clipped painter") << true;
+    }
+
+    // A line leaves out its last pixel, so a path's joints are drawn once and an empty
+    // segment draws nothing.
+    void LinesLeaveOutTheirLastPixel() {
+        QFETCH(bool, clipped);
+        QImage image = Blank(20, 20, ToQColor(0x808080));
+        {
+            QPainter painter(&image);
+            if (clipped) // lines are then drawn by the painter, not straight into the image
+                painter.setClipRect(0, 0, 19, 19);
+            TQtCanvas canvas(painter);
+            canvas.SetPenMode(TPenMode::NotXor);
+            canvas.SetPenColor(BlackColor);
+            canvas.MoveTo(2, 3);
+            canvas.LineTo(8, 3);
+            canvas.LineTo(8, 9);
+            canvas.LineTo(8, 9);
+        }
+        const QColor grey = ToQColor(0x808080);
+        const QColor inverted = ToQColor(0x7F7F7F); // NOT (black XOR grey)
+        for (int x = 2; x <= 7; ++x)
+            QCOMPARE(image.pixelColor(x, 3), inverted);
+        for (int y = 4; y <= 8; ++y)
+            QCOMPARE(image.pixelColor(8, y), inverted);
+        QCOMPARE(image.pixelColor(8, 3), inverted);
+        QCOMPARE(image.pixelColor(8, 9), grey);
+        QCOMPARE(image.pixelColor(1, 3), grey);
+    }
+
+    // The rubber band of mouse editing: links and bare figures drawn twice in NotXor mode
+    // leave the level exactly as it was.
+    void NotXorDrawnTwiceRestoresTheImage() {
+        TModelStore store = SampleModel();
+        const TLevelView view;
+        QImage image(720, 560, QImage::Format_RGB32);
+        RenderLevel(image, store, view, QPoint(0, 0));
+        const QImage before = image;
+        const auto drawAll = [&] {
+            QPainter painter(&image);
+            TQtCanvas canvas(painter);
+            canvas.SetBrushColor(Fore);
+            canvas.SetPenColor(BlackColor);
+            canvas.SetPenMode(TPenMode::NotXor);
+            for (int node = 1; node < store.TopNumber; ++node) {
+                DrawLinks(canvas, store, view, node);
+                DrawFigure(canvas, store, store[node].X, store[node].Y, NoNode, store[node].Kind,
+                           store[node].Name);
+            }
+        };
+        drawAll();
+        QVERIFY(image != before);
+        drawAll();
+        QCOMPARE(image, before);
+    }
+
+    // Aliased drawing and text: the picture holds the three colours of the level and nothing
+    // in between.
+    void NoAntialiasing() {
+        TModelStore store = SampleModel();
+        const QImage image = RenderLevelImage(store, TLevelView{}, QRect(0, 0, 720, 560));
+        const std::set<QRgb> expected{ToQColor(Back).rgb(), ToQColor(Fore).rgb(),
+                                      QColor(Qt::black).rgb()};
+        QCOMPARE(Colours(image), expected);
+    }
+
+    // Scrolled and culled drawing paints the visible part exactly as a whole-surface drawing,
+    // with texts laid out afresh or taken from a cache kept between repaints.
+    void VisiblePartMatchesTheWholeSurface() {
+        TModelStore store = SampleModel();
+        const TLevelView view{1, NoNode, NoNode, NoNode, 800, 600};
+        const QImage whole = RenderLevelImage(store, view, QRect(0, 0, 800, 600));
+        TQtTextCache texts;
+        for (const QRect part : {QRect(130, 90, 300, 200), QRect(0, 0, 97, 61),
+                                 QRect(500, 350, 300, 250), QRect(260, 0, 57, 600)}) {
+            QCOMPARE(RenderLevelImage(store, view, part), whole.copy(part));
+            QCOMPARE(RenderLevelImage(store, view, part, &texts), whole.copy(part));
+        }
+    }
+
+    // Names are cut by a clip of their own, which leaves a clip of the caller's in place.
+    void TextRectKeepsTheCallersClip() {
+        QImage image = Blank(100, 60);
+        QPainter painter(&image);
+        painter.setClipRect(QRect(5, 5, 80, 50));
+        TQtCanvas canvas(painter);
+        canvas.SetFont("Times New Roman Cyr", 10);
+        canvas.TextRect({20, 10, 40, 25}, 20, 10, "Name");
+        QVERIFY(painter.hasClipping());
+        QCOMPARE(painter.clipRegion(), QRegion(5, 5, 80, 50));
+        canvas.MoveTo(0, 30);
+        canvas.LineTo(100, 30);
+        painter.end();
+        QCOMPARE(image.pixelColor(4, 30), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(5, 30), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(84, 30), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(85, 30), QColor(Qt::white));
+    }
+
+    void BeyondTheSurfaceIsBackground() {
+        TModelStore store = SampleModel();
+        const TLevelView view{1, NoNode, NoNode, NoNode, 300, 200};
+        const QImage image = RenderLevelImage(store, view, QRect(250, 150, 100, 100));
+        QCOMPARE(image.size(), QSize(100, 100));
+        QCOMPARE(image.pixelColor(99, 99), ToQColor(Back));
+        QCOMPARE(image.pixelColor(60, 10), ToQColor(Back));
+        QVERIFY(RenderLevelImage(store, view, QRect()).isNull());
+    }
+
+    void TextBoxIsFilledWithTheBrush() {
+        QImage image = Blank(200, 60);
+        int width = 0;
+        int height = 0;
+        {
+            QPainter painter(&image);
+            TQtCanvas canvas(painter);
+            canvas.SetFont("Times New Roman Cyr", 10);
+            canvas.SetBrushColor(Fore);
+            canvas.SetPenMode(TPenMode::NotXor); // texts ignore the pen mode
+            width = canvas.TextWidth("Q 123");
+            height = canvas.TextHeight("Q 123");
+            canvas.TextOut(20, 10, "Q 123");
+        }
+        QVERIFY(width > 10 && height > 8);
+        const QColor fore = ToQColor(Fore);
+        QCOMPARE(image.pixelColor(20, 10), fore);
+        QCOMPARE(image.pixelColor(20 + width - 1, 10 + height - 1), fore);
+        QCOMPARE(image.pixelColor(20 + width, 10), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(20, 10 + height), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(19, 10), QColor(Qt::white));
+        const std::set<QRgb> colours = Colours(image.copy(20, 10, width, height));
+        QVERIFY(colours.count(QColor(Qt::black).rgb()) == 1);
+    }
+
+    void TextRectCutsTheTextToItsBox() {
+        QImage image = Blank(200, 60);
+        {
+            QPainter painter(&image);
+            TQtCanvas canvas(painter);
+            canvas.SetFont("Times New Roman Cyr", 14);
+            canvas.SetBrushColor(Back);
+            canvas.TextRect({20, 10, 40, 25}, 20, 10, "WWWWWWWW");
+        }
+        QCOMPARE(Colours(image.copy(40, 0, 160, 60)), std::set<QRgb>{QColor(Qt::white).rgb()});
+        QCOMPARE(Colours(image.copy(0, 25, 200, 35)), std::set<QRgb>{QColor(Qt::white).rgb()});
+        QVERIFY(Colours(image.copy(20, 10, 20, 15)).count(QColor(Qt::black).rgb()) == 1);
+    }
+
+    void FontsAndColours() {
+        QCOMPARE(QFontInfo(QFont("Times New Roman Cyr")).family(),
+                 QStringLiteral("Liberation Serif"));
+        QCOMPARE(ToQColor(0x00FFFF), QColor(255, 255, 0));
+        QCOMPARE(ToQColor(MaroonColor), QColor(128, 0, 0));
+        QCOMPARE(ToQColor(FuchsiaColor), QColor(255, 0, 255));
+    }
+
+    // Cyrillic names are measured as their letters, in 10 points = 13 pixels.
+    void Cp1251TextIsMeasuredAsItsLetters() {
+        QImage image = Blank(10, 10);
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        canvas.SetFont("Times New Roman Cyr", 10);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(13);
+        const QFontMetrics metrics(font);
+        const QString sha = QStringLiteral("\u0428\u0428\u0428");
+        QVERIFY(metrics.horizontalAdvance(sha) != metrics.horizontalAdvance(QStringLiteral("???")));
+        QCOMPARE(canvas.TextWidth("\xD8\xD8\xD8"), metrics.horizontalAdvance(sha));
+        QCOMPARE(canvas.TextHeight("x"), metrics.height());
+    }
+};
+
+QTEST_MAIN(CanvasPixelsTest)
+#include "canvas_pixels_test.moc"
