@@ -19,7 +19,8 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     virtual TAnswer AskYesNo(const std::string& text) = 0;
     virtual TAnswer AskYesNoCancel(const std::string& text) = 0;
-    // The standard file dialogs; filter as "Description|*.EXT"; nullopt when cancelled.
+    // The standard file dialogs; filter as "Description|*.EXT"; paths in and out are the
+    // system's UTF-8; nullopt when cancelled.
     virtual std::optional<std::string> AskOpenFile(const std::string& filter,
                                                    const std::string& defaultExt) = 0;
     virtual std::optional<std::string> AskSaveFile(const std::string& filter,

@@ -1,5 +1,7 @@
 #include "model/safe_file.h"
 
+#include "model/cp1251.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,8 +13,9 @@
 namespace korvald {
 namespace {
 
+// Paths are the system's UTF-8; messages, like every text the user is shown, Windows-1251.
 std::string Failure(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+    return Utf8ToCp1251(path) + ": " + std::strerror(error);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -355,7 +355,7 @@ TFileResult LoadKGFFile(TModelStore& store, const std::string& path, const TProg
     std::string bytes;
     std::string error;
     if (!ReadWholeFile(path, bytes, error))
-        return {TFileStatus::IoError, Utf8ToCp1251(error)};
+        return {TFileStatus::IoError, error};
     TFileResult result = ParseKGF(bytes, store, progress);
     if (!result)
         result.Message = Utf8ToCp1251(path) + ": " + result.Message;

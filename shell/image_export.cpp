@@ -37,7 +37,7 @@ bool SaveLevelImage(const QImage& visiblePart, TQuestionPort& port,
     const std::string error =
         WriteFileSafely(*path, std::string_view(bytes.constData(), bytes.size()));
     if (!error.empty()) {
-        port.ShowError(Utf8ToCp1251(error));
+        port.ShowError(error);
         return false;
     }
     return true;

@@ -76,7 +76,7 @@ std::optional<std::string> TQtQuestionPort::AskOpenFile(const std::string& filte
 std::optional<std::string> TQtQuestionPort::AskSaveFile(const std::string& filter,
                                                         const std::string& defaultExt,
                                                         const std::string& suggestedName) {
-    QFileDialog dialog(Parent, {}, ToQt(suggestedName), QtFileFilter(filter));
+    QFileDialog dialog(Parent, {}, QString::fromStdString(suggestedName), QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(ToQt(defaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -31,15 +31,16 @@ TEST(SafeFile, FailedRenameLeavesNoTemporaryFile) {
               1);
 }
 
+// Messages are Windows-1251 like every text the user is shown, paths included.
 TEST(SafeFile, MissingFolderIsAnError) {
     test::TTempDir dir;
-    const std::string path = dir.File("no/such/folder/model.kgf");
+    const std::string path = dir.File("нет такой папки/модель.kgf");
     const std::string error = WriteFileSafely(path, "x");
-    EXPECT_NE(error.find(path), std::string::npos);
+    EXPECT_NE(error.find(test::W(path)), std::string::npos) << error;
     std::string bytes;
     std::string readError;
     EXPECT_FALSE(ReadWholeFile(path, bytes, readError));
-    EXPECT_NE(readError.find(path), std::string::npos);
+    EXPECT_NE(readError.find(test::W(path)), std::string::npos);
 }
 
 } // namespace
