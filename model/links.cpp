@@ -42,9 +42,14 @@ TPoint Centre(const TItemRec& rec) {
     return {rec.X, rec.Y};
 }
 
+// In 64 bits: a model file may hold any 32-bit coordinate, and their difference may not fit.
+std::int32_t Fraction(std::int32_t from, std::int32_t to, int thirds) {
+    const std::int64_t span = std::int64_t{to} - from;
+    return static_cast<std::int32_t>(from + NearestRatio(thirds * span, 3));
+}
+
 TPoint FractionPoint(TPoint from, TPoint to, int thirds) {
-    return {from.x + static_cast<int>(NearestRatio(std::int64_t{thirds} * (to.x - from.x), 3)),
-            from.y + static_cast<int>(NearestRatio(std::int64_t{thirds} * (to.y - from.y), 3))};
+    return {Fraction(from.x, to.x, thirds), Fraction(from.y, to.y, thirds)};
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace korvald {
 namespace {
 
@@ -68,6 +71,15 @@ TEST_F(LinksTest, StraightenPlacesThirds) {
     EXPECT_EQ(Store[c].OutXY1[2], (TPoint{3, -3}));
     EXPECT_EQ(Store[c].OutXY2[2], (TPoint{7, -7}));
     EXPECT_EQ(Store[d].InXY2[2], (TPoint{7, -7}));
+}
+
+TEST(Thirds, ExtremeCoordinatesDoNotOverflow) {
+    const TPoint low{std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::min()};
+    const TPoint high{std::numeric_limits<std::int32_t>::max(),
+                      std::numeric_limits<std::int32_t>::max()};
+    EXPECT_EQ(ThirdPoint(low, high).x, -715827883);
+    EXPECT_EQ(TwoThirdsPoint(high, low).x, -715827883);
 }
 
 TEST_F(LinksTest, StraightenOnlyTheLevelAsked) {
