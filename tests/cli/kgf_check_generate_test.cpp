@@ -1,27 +1,16 @@
-#include "cli/kgf.h"
+#include "cli/kgf_run.h"
 #include "modelfile/kgf_file.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace korvald {
 namespace {
 
-struct TRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-TRun Kgf(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunKgf(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Kgf;
+using TRun = test::TKgfRun;
 
 const std::string WorkedModel = KORVALD_TEST_DATA "/generator/worked_example.kgf";
 const std::string WorkedProgram = KORVALD_TEST_DATA "/generator/worked_example.CPP";

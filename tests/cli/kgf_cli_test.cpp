@@ -1,4 +1,4 @@
-#include "cli/kgf.h"
+#include "cli/kgf_run.h"
 #include "modelfile/kgf_file.h"
 #include "modelfile/kgf_test_models.h"
 #include "support/test_support.h"
@@ -6,23 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace korvald {
 namespace {
 
-struct TRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-TRun Kgf(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunKgf(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Kgf;
+using TRun = test::TKgfRun;
 
 std::string Data(const std::string& name) {
     return std::string(KORVALD_TEST_DATA) + "/modelfile/" + name;
