@@ -186,12 +186,23 @@ private slots:
         app.Trigger("save_image");
         QCOMPARE(app.Dialogs(), QStringList{QStringLiteral("Bitmap|*.BMP / BMP")});
 
+        const int a = AddNode(app.Store, ItemKind::Q, 60, 60);
+        const int b = AddNode(app.Store, ItemKind::S, 200, 140);
+        QVERIFY(AddLink(app.Store, a, b, {100, 80}, {150, 110}).empty());
+        QWidget* viewport = app.Form->ActiveLevelWindow()->viewport();
+        viewport->update();
+        QApplication::processEvents();
+        const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
         const std::string path = app.File("level.BMP");
         app.Port.Files = {path};
         app.Trigger("save_image");
-        QImage saved(QString::fromStdString(path));
-        QCOMPARE(saved.size(), app.Form->ActiveLevelWindow()->viewport()->size());
         QVERIFY(app.Port.Errors.isEmpty());
+        const QImage saved =
+            QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), viewport->size());
+        QVERIFY(saved.pixel(60, 60) != saved.pixel(5, 5)); // the square is in the picture
+        QCOMPARE(saved, shown);
     }
 
     void AboutAndHelp() {
