@@ -10,15 +10,7 @@ using test::NewStore;
 using test::W;
 
 int Make(TModelStore& store, ItemKind kind, int x, int y, int level = 1, int subLevel = 0) {
-    TNewNode node;
-    node.Kind = kind;
-    node.X = x;
-    node.Y = y;
-    node.Level = level;
-    node.SubLevel = subLevel;
-    const TMadeNode made = MakeNode(store, node);
-    EXPECT_EQ(made.Error, "");
-    return made.Number;
+    return test::PlaceNode(store, {kind, x, y, level, subLevel, {}});
 }
 
 TEST(IsAnything, HitsInsideTheOpenSquareOnly) {

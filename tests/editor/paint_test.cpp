@@ -15,15 +15,7 @@ constexpr TColor Fore = 0xC0C0C0;
 constexpr TColor Back = 0x00FFFF;
 
 int Make(TModelStore& store, ItemKind kind, int x, int y, int level, const std::string& name) {
-    TNewNode node;
-    node.Kind = kind;
-    node.X = x;
-    node.Y = y;
-    node.Level = level;
-    node.Name = name;
-    const TMadeNode made = MakeNode(store, node);
-    EXPECT_TRUE(made.Error.empty());
-    return made.Number;
+    return test::PlaceNode(store, {kind, x, y, level, 0, name});
 }
 
 void Link(TModelStore& store, int source, int target, TPoint xy1, TPoint xy2) {

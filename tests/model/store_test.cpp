@@ -10,12 +10,7 @@ namespace {
 using test::NewStore;
 
 int Make(TModelStore& store, ItemKind kind = ItemKind::Q, int level = 1) {
-    TNewNode node;
-    node.Kind = kind;
-    node.Level = level;
-    const TMadeNode made = MakeNode(store, node);
-    EXPECT_EQ(made.Error, "");
-    return made.Number;
+    return test::PlaceNode(store, {kind, 0, 0, level, 0, {}});
 }
 
 void Link(TModelStore& store, int s, int t) {

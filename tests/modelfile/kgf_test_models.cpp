@@ -9,15 +9,7 @@ namespace korvald::test {
 namespace {
 
 int Make(TModelStore& store, ItemKind kind, int level, int x, int y, const std::string& name) {
-    TNewNode node;
-    node.Kind = kind;
-    node.Level = level;
-    node.X = x;
-    node.Y = y;
-    node.Name = W(name);
-    const TMadeNode made = MakeNode(store, node);
-    EXPECT_EQ(made.Error, "");
-    return made.Number;
+    return PlaceNode(store, {kind, x, y, level, 0, W(name)});
 }
 
 // A link with straight bend points, its condition and its text.

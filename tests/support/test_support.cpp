@@ -84,6 +84,12 @@ std::string W(const std::string& utf8) {
     return Utf8ToCp1251(utf8);
 }
 
+int PlaceNode(TModelStore& store, const TNewNode& node) {
+    const TMadeNode made = MakeNode(store, node);
+    EXPECT_EQ(made.Error, "");
+    return made.Number;
+}
+
 TModelStore NewStore(int startNumber) {
     TModelStore store;
     InitSlots(store);

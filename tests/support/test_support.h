@@ -55,6 +55,9 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 // UTF-8 source text to the store's Windows-1251.
 std::string W(const std::string& utf8);
 
+// Makes a node through the store's own routine; a refusal fails the test.
+int PlaceNode(TModelStore& store, const TNewNode& node);
+
 // A store as the start-up and a New command leave it, without reading any settings file.
 TModelStore NewStore(int startNumber = 0);
 
