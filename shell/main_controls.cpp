@@ -70,8 +70,8 @@ const TPaletteSpec PaletteButtons[] = {
     {"arrow", {2, 266, 118, 56}, 0, nullptr, LinkToolPicture},
 };
 
-QIcon PaletteIcon(const TPaletteSpec& spec, QSize size) {
-    return spec.ToolPicture ? spec.ToolPicture(size) : FigurePicture(spec.Figure, size);
+QIcon PaletteIcon(const TPaletteSpec& entry, QSize size) {
+    return entry.ToolPicture ? entry.ToolPicture(size) : FigurePicture(entry.Figure, size);
 }
 
 constexpr int StripHeight = 16;
@@ -159,14 +159,14 @@ QWidget* TForm1::BuildToolbar() {
     PanelTB = new QWidget;
     PanelTB->setObjectName(QStringLiteral("PanelTB"));
     PanelTB->setFixedHeight(31);
-    for (const TToolButtonSpec& spec : ToolButtons) {
+    for (const TToolButtonSpec& entry : ToolButtons) {
         auto* button = new QToolButton(PanelTB);
-        button->setObjectName(QLatin1String(spec.Name));
-        button->setToolTip(QString::fromUtf8(spec.Hint));
-        button->setIcon(ToolPicture(spec.Picture));
+        button->setObjectName(QLatin1String(entry.Name));
+        button->setToolTip(QString::fromUtf8(entry.Hint));
+        button->setIcon(ToolPicture(entry.Picture));
         button->setIconSize(QSize(24, 24));
         button->setAutoRaise(true);
-        button->setGeometry(spec.X, 0, 31, 31);
+        button->setGeometry(entry.X, 0, 31, 31);
         button->setEnabled(false);
     }
     Bind(PanelTB->findChild<QToolButton*>(QStringLiteral("new_t")), [this] { Newfile1Click(); });
@@ -199,21 +199,21 @@ QWidget* TForm1::BuildToolColumn() {
     auto* palette = new QFrame(column);
     palette->setObjectName(QStringLiteral("PanelS"));
     palette->setGeometry(0, 0, ToolColumnWidth, PaletteHeight);
-    for (const TPaletteSpec& spec : PaletteButtons) {
+    for (const TPaletteSpec& entry : PaletteButtons) {
         auto* button = new QToolButton(palette);
-        button->setObjectName(QLatin1String(spec.Name));
-        button->setGeometry(spec.Place);
-        button->setIcon(PaletteIcon(spec, spec.Place.size() - QSize(6, 6)));
-        button->setIconSize(spec.Place.size() - QSize(6, 6));
+        button->setObjectName(QLatin1String(entry.Name));
+        button->setGeometry(entry.Place);
+        button->setIcon(PaletteIcon(entry, entry.Place.size() - QSize(6, 6)));
+        button->setIconSize(entry.Place.size() - QSize(6, 6));
         button->setEnabled(false);
-        if (!spec.Strip)
+        if (!entry.Strip)
             continue;
         auto* strip = new TPaletteStrip(palette);
-        strip->setObjectName(QLatin1String(spec.Strip));
-        strip->setGeometry(spec.Place.left(), spec.Place.bottom() + 1, spec.Place.width(),
+        strip->setObjectName(QLatin1String(entry.Strip));
+        strip->setGeometry(entry.Place.left(), entry.Place.bottom() + 1, entry.Place.width(),
                            StripHeight);
-        strip->setEnabled(GroupVariantCount(spec.Figure) > 1);
-        const int figure = spec.Figure;
+        strip->setEnabled(GroupVariantCount(entry.Figure) > 1);
+        const int figure = entry.Figure;
         Strips[static_cast<std::size_t>(figure)] = strip;
         strip->OnClick = [this, figure] { PaletteStripClick(figure); };
     }
