@@ -8,9 +8,6 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-liberation2
 )
-if [ "${KORVALD_WITH_DISPLAY:-0}" = 1 ]; then
-    packages+=(xvfb xauth)
-fi
 
 missing=()
 for p in "${packages[@]}"; do
