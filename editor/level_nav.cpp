@@ -8,8 +8,7 @@ namespace korvald {
 
 int IsAnything(const TModelStore& store, int level, int x, int y, int tolerance, int from,
                int except) {
-    const int top = std::min(store.TopNumber, MaxSlot + 1);
-    for (int i = std::max(from, 1); i < top; ++i) {
+    for (int i = std::max(from, 1); i <= LastSlot(store); ++i) {
         const TItemRec& rec = store[i];
         if (i == except || rec.Number == 0 || rec.Level != level)
             continue;

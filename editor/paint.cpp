@@ -71,8 +71,7 @@ bool IsSublevel(const TLevelView& view) {
 // Nodes 1..TopNumber-1 that are in use and lie on the level, but `except`.
 template <typename TVisit>
 void ForEachLevelNode(const TModelStore& store, const TLevelView& view, int except, TVisit visit) {
-    const int top = std::min(store.TopNumber, MaxSlot + 1);
-    for (int i = 1; i < top; ++i)
+    for (int i = 1; i <= LastSlot(store); ++i)
         if (i != except && store[i].Number != 0 && IsVisible(store, view, i))
             visit(i);
 }

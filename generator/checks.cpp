@@ -68,8 +68,7 @@ int TCheckReport::DialogValue() const {
 TCheckReport CheckGraph(const TModelStore& store) {
     TCheckReport report;
     bool error = false;
-    const int last = std::min(store.TopNumber - 1, MaxSlot);
-    for (int n = 1; n <= last; ++n) {
+    for (int n = 1; n <= LastSlot(store); ++n) {
         const TItemRec& rec = store[n];
         if (rec.Number == 0)
             continue;

@@ -36,10 +36,6 @@ public:
     }
 };
 
-int LastSlot(const TModelStore& store) {
-    return std::min(store.TopNumber - 1, MaxSlot);
-}
-
 int VarCount(const TModelStore& store) {
     return std::clamp(store.VarCount, 0, MaxVars);
 }

@@ -7,10 +7,6 @@
 namespace korvald {
 namespace {
 
-int LastSlot(const TModelStore& store) {
-    return std::min(store.TopNumber - 1, MaxSlot);
-}
-
 bool IsSlot(int n) {
     return n >= 1 && n <= MaxSlot;
 }

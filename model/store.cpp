@@ -8,11 +8,6 @@
 namespace korvald {
 namespace {
 
-// Walks never look past the last model slot, whatever TopNumber says.
-int LastSlot(const TModelStore& store) {
-    return std::min(store.TopNumber - 1, MaxSlot);
-}
-
 // The first number above StartNumber that `taken` does not claim, skipping NoNode.
 template <typename Taken> std::optional<int> FirstFree(const TModelStore& store, Taken taken) {
     std::int64_t n = std::max<std::int64_t>(1, std::int64_t{store.StartNumber} + 1);
@@ -52,6 +47,10 @@ bool SameTexts(const TItemTexts& a, const TItemTexts& b, int outEnd) {
 }
 
 } // namespace
+
+int LastSlot(const TModelStore& store) {
+    return std::min(store.TopNumber - 1, MaxSlot);
+}
 
 const std::string& NodeLimitMessage() {
     static const std::string text =

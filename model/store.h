@@ -146,6 +146,10 @@ bool SameModel(const TModelStore& a, const TModelStore& b);
 
 std::string CutText(std::string_view text, std::size_t width);
 
+// The last slot a walk over the nodes visits: TopNumber - 1, and never past the last model slot
+// whatever TopNumber says.
+int LastSlot(const TModelStore& store);
+
 // Fresh tables: every slot free and named "Empty" followed by its number.
 void InitSlots(TModelStore& store);
 

@@ -72,8 +72,7 @@ void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& prob
 std::string KGFProblem(const TModelStore& store) {
     TFirstProblem problem;
     CheckModel(store, problem);
-    const int lastSlot = std::min(store.TopNumber - 1, MaxSlot);
-    for (int n = 1; n <= lastSlot && problem.Message.empty(); ++n)
+    for (int n = 1; n <= LastSlot(store) && problem.Message.empty(); ++n)
         if (store.IsNode(n))
             CheckNode(store[n], store.ItemTexts[n], problem);
     const int varCount = std::clamp(store.VarCount, 0, MaxVars);

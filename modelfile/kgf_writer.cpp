@@ -174,7 +174,7 @@ std::size_t EstimatedSize(const TModelStore& store, int lastSlot) {
 } // namespace
 
 std::string KGFText(const TModelStore& store, const TProgress& progress) {
-    const int lastSlot = std::min(store.TopNumber - 1, MaxSlot);
+    const int lastSlot = LastSlot(store);
     progress.SetRange(0, store.TopNumber + 4);
     std::string out;
     out.reserve(EstimatedSize(store, lastSlot));
