@@ -1,15 +1,12 @@
 #include "shell/colorgrid.h"
 
+#include "editor/qt_canvas.h"
 #include "shell/display_options.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace korvald {
-
-QColor QtColour(std::int32_t colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 TColorGrid::TColorGrid(QWidget* parent) : QWidget(parent) {
     setFixedSize(152, 72);
@@ -38,7 +35,7 @@ int TColorGrid::CellAt(QPoint point) const {
 void TColorGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int cell = 0; cell < Columns * Rows; ++cell)
-        painter.fillRect(CellRect(cell), QtColour(GridColours[cell]));
+        painter.fillRect(CellRect(cell), ToQColor(GridColours[cell]));
     if (Marked < 0)
         return;
     // Two frames, black inside white, so the mark shows on light and dark cells alike.

@@ -7,9 +7,6 @@
 
 namespace korvald {
 
-// A colour held as 0x00BBGGRR, as the store and MB.INI keep it.
-QColor QtColour(std::int32_t colour);
-
 // The 4 x 4 grid of the sixteen standard colours. A left click marks a cell; the right button
 // does nothing.
 class TColorGrid : public QWidget {
