@@ -1,6 +1,6 @@
 #include "editor/qt_text_cache.h"
 
-#include "model/cp1251.h"
+#include "shell/qt_text.h"
 
 #include <QFontMetrics>
 
@@ -19,18 +19,11 @@ int PointsToPixels(int points) {
 
 } // namespace
 
-QString Cp1251ToQString(const std::string& cp1251) {
-    if (std::all_of(cp1251.begin(), cp1251.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return QString::fromLatin1(cp1251.data(), static_cast<qsizetype>(cp1251.size()));
-    return QString::fromStdString(Cp1251ToUtf8(cp1251));
-}
-
 const TQtTextCache::TFont& TQtTextCache::Font(const std::string& name, int points) {
     auto found = Fonts.find({name, points});
     if (found != Fonts.end())
         return found->second;
-    QFont font(Cp1251ToQString(name));
+    QFont font(ToQt(name));
     font.setPixelSize(PointsToPixels(points));
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
@@ -48,7 +41,7 @@ const TQtTextCache::TText& TQtTextCache::Text(const TFont& font, const std::stri
         return found->second;
     if (Texts.size() >= MaxTexts)
         Texts.clear();
-    const QString qtext = Cp1251ToQString(text);
+    const QString qtext = ToQt(text);
     QStaticText laidOut(qtext);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.prepare(QTransform(), font.Font);

@@ -37,6 +37,4 @@ private:
     std::unordered_map<std::string, TText> Texts;
 };
 
-QString Cp1251ToQString(const std::string& cp1251);
-
 } // namespace korvald

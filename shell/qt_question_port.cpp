@@ -1,6 +1,5 @@
 #include "shell/qt_question_port.h"
 
-#include "model/cp1251.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,14 +26,6 @@ std::optional<std::string> Chosen(const QString& path) {
 }
 
 } // namespace
-
-QString ToQt(const std::string& cp1251) {
-    return QString::fromStdString(Cp1251ToUtf8(cp1251));
-}
-
-std::string FromQt(const QString& text) {
-    return Utf8ToCp1251(text.toStdString());
-}
 
 QString QtFileFilter(const std::string& filter) {
     const QStringList parts = ToQt(filter).split(QLatin1Char('|'));

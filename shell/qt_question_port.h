@@ -1,16 +1,13 @@
 #pragma once
 
 #include "model/question_port.h"
+#include "shell/qt_text.h"
 
 #include <QString>
 
 class QWidget;
 
 namespace korvald {
-
-// Windows-1251 store texts to widget texts and back.
-QString ToQt(const std::string& cp1251);
-std::string FromQt(const QString& text);
 
 // Turns "Description|*.EXT" into a file dialog filter that matches either letter case.
 QString QtFileFilter(const std::string& filter);
