@@ -1,6 +1,5 @@
 #include "shell/qt_question_port.h"
 
-
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
