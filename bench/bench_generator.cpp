@@ -19,8 +19,8 @@ std::string BenchFile(const char* name) {
         .string();
 }
 
-const TModelStore& Model() {
-    static const TModelStore store = LargestModel();
+const TModel& Model() {
+    static const TModel store = LargestModel();
     return store;
 }
 

@@ -37,7 +37,7 @@ public:
     std::string Model;
     std::string Out;
     std::string Text;
-    TModelStore Store;
+    TModel Store;
 
 private:
     std::filesystem::path Dir;
@@ -48,14 +48,13 @@ TModelFiles& Files() {
     return files;
 }
 
-// Open runs the model reset before it loads, so the reset is part of the figure.
+// A fresh model each time, as Open makes one, so making it is part of the figure.
 void BM_LoadLargestModel(benchmark::State& state) {
-    TModelStore store = Files().Store;
     for (auto _ : state) {
-        ResetModel(store);
-        if (const TFileResult result = LoadKGFFile(store, Files().Model); !result)
+        TModel model;
+        if (const TFileResult result = LoadKGFFile(Files().Model, model); !result)
             state.SkipWithError(result.Message.c_str());
-        benchmark::DoNotOptimize(store.TopNumber);
+        benchmark::DoNotOptimize(model.TopNumber);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Files().Text.size()));
 }
@@ -106,12 +105,11 @@ void BM_BaselineFwrite(benchmark::State& state) {
 BENCHMARK(BM_BaselineFwrite)->Unit(benchmark::kMillisecond);
 
 void BM_ResaveLargestModel(benchmark::State& state) {
-    TModelStore store = Files().Store;
     for (auto _ : state) {
-        ResetModel(store);
-        TFileResult result = LoadKGFFile(store, Files().Model);
+        TModel model;
+        TFileResult result = LoadKGFFile(Files().Model, model);
         if (result)
-            result = SaveKGFFile(store, Files().Out);
+            result = SaveKGFFile(model, Files().Out);
         if (!result)
             state.SkipWithError(result.Message.c_str());
     }

@@ -1,7 +1,7 @@
 #include "large_model.h"
 
-#include "editor/level_image.h"
-#include "editor/qt_canvas.h"
+#include "editor/qt/level_image.h"
+#include "editor/qt/qt_canvas.h"
 #include "model/settings.h"
 
 #include <QGuiApplication>
@@ -63,17 +63,19 @@ private:
     TRect Visible;
 };
 
-TModelStore RepaintModel(bool showNames) {
-    TModelStore store = LargestModel();
-    store.BackGround = PresetBackGround;
-    store.ForeGround = PresetForeGround;
-    store.ShowNames = showNames ? FlagOn : FlagOff;
-    return store;
-}
+// The largest model on plane 1 at 100 %, in the preset colours.
+struct TRepaintScene {
+    TModel Model = LargestModel();
+    TSettings Settings;
+    TLevelView View;
 
-TCollectingCanvas Collect(const TModelStore& store, int width, int height) {
+    explicit TRepaintScene(bool showNames) { Settings.ShowNames = showNames ? FlagOn : FlagOff; }
+    TLevelScene Scene() const { return {Model, Settings, View}; }
+};
+
+TCollectingCanvas Collect(const TRepaintScene& scene, int width, int height) {
     TCollectingCanvas canvas({0, 0, width, height});
-    PaintBox1Paint(canvas, store, TLevelView{});
+    PaintBox1Paint(canvas, scene.Scene());
     return canvas;
 }
 
@@ -88,37 +90,37 @@ void Count(benchmark::State& state, const TCollectingCanvas& canvas) {
 
 // The full repaint of the level into an offscreen image, as a level window paints it.
 void BM_RepaintLevel(benchmark::State& state) {
-    const TModelStore store = RepaintModel(state.range(2) != 0);
+    const TRepaintScene scene(state.range(2) != 0);
     QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  QImage::Format_RGB32);
     TQtTextCache texts; // as a level window keeps one
     for (auto _ : state) {
-        RenderLevel(image, store, TLevelView{}, QPoint(0, 0), &texts);
+        RenderLevel(image, scene.Scene(), QPoint(0, 0), &texts);
         benchmark::DoNotOptimize(image.constBits());
     }
-    Count(state, Collect(store, image.width(), image.height()));
+    Count(state, Collect(scene, image.width(), image.height()));
 }
 
 // The same calls made on a canvas that draws nothing: the geometry and the visiting of slots
 // and links.
 void BM_RepaintCallsOnly(benchmark::State& state) {
-    const TModelStore store = RepaintModel(state.range(2) != 0);
+    const TRepaintScene scene(state.range(2) != 0);
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        TCollectingCanvas canvas = Collect(store, width, height);
+        TCollectingCanvas canvas = Collect(scene, width, height);
         benchmark::DoNotOptimize(canvas.Lines.data());
     }
-    Count(state, Collect(store, width, height));
+    Count(state, Collect(scene, width, height));
 }
 
 // Baseline: as many bare QPainter lines and rectangles as the repaint hands to its canvas,
 // at the same places.
 void BM_BaselineLinesAndRects(benchmark::State& state) {
-    const TModelStore store = RepaintModel(state.range(2) != 0);
+    const TRepaintScene scene(state.range(2) != 0);
     QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  QImage::Format_RGB32);
-    const TCollectingCanvas calls = Collect(store, image.width(), image.height());
+    const TCollectingCanvas calls = Collect(scene, image.width(), image.height());
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setPen(QPen(Qt::black, 0));

@@ -1,5 +1,6 @@
 #include "large_model.h"
 
+#include "model/edit.h"
 #include "model/links.h"
 
 #include <benchmark/benchmark.h>
@@ -12,9 +13,10 @@ namespace {
 // Straightening every link of the largest model, next to a bare loop that writes the same
 // number of bend points.
 void BM_StraightenAllLinks(benchmark::State& state) {
-    TModelStore store = LargestModel();
+    TModel store = LargestModel();
+    TEdit edit(store);
     for (auto _ : state) {
-        StraightenLinks(store, AllNodes);
+        StraightenLinks(edit, AllNodes);
         benchmark::DoNotOptimize(store[1].OutXY1[2]);
     }
 }
@@ -32,10 +34,11 @@ BENCHMARK(BM_BaselineWriteBendPoints);
 
 // Dragging one node with elastic links: the cost of one mouse move.
 void BM_FollowNode(benchmark::State& state) {
-    TModelStore store = LargestModel();
+    TModel store = LargestModel();
+    TEdit edit(store);
     int x = 0;
     for (auto _ : state) {
-        FollowNode(store, 500, ++x % 400, 200);
+        FollowNode(edit, 500, ++x % 400, 200);
         benchmark::DoNotOptimize(store[500].OutXY1[2]);
     }
 }

@@ -1,5 +1,6 @@
 #include "large_model.h"
 
+#include "model/edit.h"
 #include "model/links.h"
 
 #include <string>
@@ -20,10 +21,9 @@ TTextList ProgramText(int node, int lines) {
 
 } // namespace
 
-TModelStore LargestModel() {
-    TModelStore store;
-    InitSlots(store);
-    ResetModel(store);
+TModel LargestModel() {
+    TModel store = NewModel(0);
+    TEdit edit(store);
     store.ModelName = "Largest model";
     std::vector<int> numbers;
     for (int i = 0; i < 999; ++i) {
@@ -31,7 +31,7 @@ TModelStore LargestModel() {
         node.Kind = Kinds[i % std::size(Kinds)];
         node.X = 40 + (i % 40) * 60;
         node.Y = 40 + (i / 40) * 60;
-        const TMadeNode made = MakeNode(store, node);
+        const TMadeNode made = MakeNode(edit, 0, node);
         numbers.push_back(made.Number);
         TItemRec& rec = store[made.Number];
         for (int k = 1; k <= 6; ++k)
@@ -45,7 +45,7 @@ TModelStore LargestModel() {
             const int target = numbers[(i + step) % numbers.size()];
             const TPoint s{store[source].X, store[source].Y};
             const TPoint t{store[target].X, store[target].Y};
-            AddLink(store, source, target, ThirdPoint(s, t), TwoThirdsPoint(s, t));
+            AddLink(edit, source, target, ThirdPoint(s, t), TwoThirdsPoint(s, t));
             const int pos = store[source].OutLinks[1] - 1;
             store[source].Conditions[pos] = "t->par[1] > " + std::to_string(step) +
                                             " && t->par[2] < node_limit_" + std::to_string(target);

@@ -7,10 +7,10 @@ namespace korvald {
 namespace {
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    TModelStore store = CliStore();
-    if (const int status = LoadModel(args[0], store, err); status != ExitOk)
+    TModel model;
+    if (const int status = LoadModel(args[0], model, err); status != ExitOk)
         return status;
-    const TCheckReport report = CheckGraph(store);
+    const TCheckReport report = CheckGraph(model);
     PrintReport(report, out);
     return CheckStatus(report.Outcome);
 }

@@ -1,7 +1,9 @@
 #include "cli/commands.h"
 
 #include "generator/checks.h"
+#include "generator/generation.h"
 #include "generator/program.h"
+#include "model/cp1251.h"
 
 #include <algorithm>
 
@@ -9,6 +11,36 @@ namespace korvald {
 namespace {
 
 constexpr std::string_view ForceFlag = "--force";
+
+// The command line cannot ask whether to go on past possible errors: --force answers yes, and
+// without it the answer is no, with a word on how to say yes.
+class TForcePort : public TQuestionPort {
+public:
+    TForcePort(bool force, std::ostream& err) : Force(force), Err(err) {}
+
+    void ShowError(const std::string& text) override { Err << Cp1251ToUtf8(text) << '\n'; }
+    void ShowMessage(const std::string& text) override { Err << Cp1251ToUtf8(text) << '\n'; }
+    TAnswer AskYesNo(const std::string&) override {
+        if (Force)
+            return TAnswer::Yes;
+        Err << "Модель содержит возможные ошибки. Генерация не выполнена; чтобы выполнить её, "
+               "добавьте ключ --force.\n";
+        return TAnswer::No;
+    }
+    TAnswer AskYesNoCancel(const std::string& text) override { return AskYesNo(text); }
+    std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
+    }
+    TDialogResult ShowDialog(TDialog&) override { return TDialogResult::Cancel; }
+
+private:
+    bool Force;
+    std::ostream& Err;
+};
 
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
@@ -20,22 +52,15 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
                "[--force]\n";
         return ExitUsage;
     }
-    TModelStore store = CliStore();
-    if (const int status = LoadModel(files[0], store, err); status != ExitOk)
+    TModel model;
+    if (const int status = LoadModel(files[0], model, err); status != ExitOk)
         return status;
-    // The command line cannot ask whether to go on past possible errors: --force answers yes.
-    const TCheckReport report = CheckGraph(store);
+    const TCheckReport report = CheckGraph(model);
     PrintReport(report, out);
-    if (report.Outcome == TCheckOutcome::Errors) {
-        err << "Модель содержит ошибки, не позволяющие выполнить генерацию cpp-файла.\n";
-        return ExitErrors;
-    }
-    if (report.Outcome == TCheckOutcome::PossibleErrors && !force) {
-        err << "Модель содержит возможные ошибки. Генерация не выполнена; чтобы выполнить её, "
-               "добавьте ключ --force.\n";
-        return ExitPossibleErrors;
-    }
-    return Report(MakeKRVFile(store, files[1]), err);
+    TForcePort port(force, err);
+    if (!MayGenerate(report.Outcome, port))
+        return CheckStatus(report.Outcome);
+    return Report(MakeKRVFile(model, files[1]), err);
 }
 
 } // namespace

@@ -8,33 +8,33 @@ namespace korvald {
 namespace {
 
 // Levels that hold nodes or are opened by one, with their node counts, in increasing order.
-std::map<int, int> LevelsInUse(const TModelStore& store) {
+std::map<int, int> LevelsInUse(const TModel& model) {
     std::map<int, int> levels;
-    for (int n = 1; n < store.TopNumber && n <= MaxSlot; ++n) {
-        if (!store.IsNode(n))
+    for (int n = 1; n < model.TopNumber && n <= MaxSlot; ++n) {
+        if (!model.IsNode(n))
             continue;
-        ++levels[store[n].Level];
-        if (OpensSublevel(store[n].Kind) && store[n].SubLevel != 0)
-            levels.try_emplace(store[n].SubLevel, 0);
+        ++levels[model[n].Level];
+        if (OpensSublevel(model[n].Kind) && model[n].SubLevel != 0)
+            levels.try_emplace(model[n].SubLevel, 0);
     }
     return levels;
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    TModelStore store = CliStore();
-    if (const int status = LoadModel(args[0], store, err); status != ExitOk)
+    TModel model;
+    if (const int status = LoadModel(args[0], model, err); status != ExitOk)
         return status;
-    out << "Модель: " << Cp1251ToUtf8(store.ModelName) << '\n';
-    out << "Узлов: " << CountItems(store) << '\n';
-    for (const auto& [level, count] : LevelsInUse(store)) {
+    out << "Модель: " << Cp1251ToUtf8(model.ModelName) << '\n';
+    out << "Узлов: " << CountItems(model) << '\n';
+    for (const auto& [level, count] : LevelsInUse(model)) {
         out << "Уровень " << level << ": узлов " << count;
-        if (const int owner = FindLevelOwner(store, level); owner != NoNode)
-            out << ", владелец " << owner << " (" << KindToCode(store[owner].Kind) << ')';
+        if (const int owner = FindLevelOwner(model, level); owner != NoNode)
+            out << ", владелец " << owner << " (" << KindToCode(model[owner].Kind) << ')';
         else if (level >= FirstSublevel)
             out << ", владельца нет";
         out << '\n';
     }
-    out << "Переменных: " << store.VarCount << '\n';
+    out << "Переменных: " << model.VarCount << '\n';
     return ExitOk;
 }
 

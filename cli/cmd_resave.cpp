@@ -6,10 +6,10 @@ namespace korvald {
 namespace {
 
 int Resave(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    TModelStore store = CliStore();
-    if (const int status = LoadModel(args[0], store, err); status != ExitOk)
+    TModel model;
+    if (const int status = LoadModel(args[0], model, err); status != ExitOk)
         return status;
-    return Report(SaveKGFFile(store, args[1]), err);
+    return Report(SaveKGFFile(model, args[1]), err);
 }
 
 } // namespace

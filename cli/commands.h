@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator/checks.h"
-#include "model/safe_file.h"
+#include "model/file_result.h"
 #include "model/store.h"
 
 #include <ostream>
@@ -38,9 +38,6 @@ TKgfCommand ResaveCommand();
 TKgfCommand CheckCommand();
 TKgfCommand GenerateCommand();
 
-// A store as the model reset leaves it, without any settings file.
-TModelStore CliStore();
-
 // The exit status for a file result; a failure's message goes to `err` in UTF-8.
 int Report(const TFileResult& result, std::ostream& err);
 
@@ -48,7 +45,7 @@ int Report(const TFileResult& result, std::ostream& err);
 void PrintReport(const TCheckReport& report, std::ostream& out);
 int CheckStatus(TCheckOutcome outcome);
 
-// Loads `path` into `store` (a CliStore); the exit status, 0 when loaded.
-int LoadModel(const std::string& path, TModelStore& store, std::ostream& err);
+// Loads `path` into `model`; the exit status, 0 when loaded.
+int LoadModel(const std::string& path, TModel& model, std::ostream& err);
 
 } // namespace korvald

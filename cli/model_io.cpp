@@ -5,13 +5,6 @@
 
 namespace korvald {
 
-TModelStore CliStore() {
-    TModelStore store;
-    InitSlots(store);
-    ResetModel(store);
-    return store;
-}
-
 int Report(const TFileResult& result, std::ostream& err) {
     if (result)
         return ExitOk;
@@ -19,8 +12,8 @@ int Report(const TFileResult& result, std::ostream& err) {
     return result.Status == TFileStatus::Damaged ? ExitDataErr : ExitIoErr;
 }
 
-int LoadModel(const std::string& path, TModelStore& store, std::ostream& err) {
-    return Report(LoadKGFFile(store, path), err);
+int LoadModel(const std::string& path, TModel& model, std::ostream& err) {
+    return Report(LoadKGFFile(path, model), err);
 }
 
 } // namespace korvald

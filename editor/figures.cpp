@@ -1,6 +1,6 @@
 #include "editor/figures.h"
 
-#include "model/links.h"
+#include "model/coords.h"
 
 #include <algorithm>
 #include <array>
@@ -25,14 +25,14 @@ struct TFigureTexts {
     TRect Label;      // the name label box, Right still to be measured
 };
 
-TFigureTexts LayOutTexts(const TModelStore& store, int x, int y, int number, ItemKind kind) {
-    const int c = store.Scale;
+TFigureTexts LayOutTexts(const TSettings& settings, int x, int y, int number, ItemKind kind) {
+    const int c = settings.Scale;
     TFigureTexts texts;
     texts.Number = std::to_string(number);
     if (static_cast<int>(kind) < KindCount)
         texts.Code = KindToCode(kind);
-    texts.Size = Scaled(store.FontSize, c);
-    texts.CodeSize = Scaled(store.FontSize - 1, c);
+    texts.Size = Scaled(settings.FontSize, c);
+    texts.CodeSize = Scaled(settings.FontSize - 1, c);
     texts.Label.Left = x - Scaled(10, c);
     texts.Label.Top = y - Scaled(34, c);
     texts.Label.Bottom = y - Scaled(20, c);
@@ -43,9 +43,9 @@ TFigureTexts LayOutTexts(const TModelStore& store, int x, int y, int number, Ite
 // measured in the larger of the two fonts and given a margin of one text height on every side,
 // which covers glyphs that overhang their cells. Texts run rightwards from their corners, so
 // their widths matter only for a figure left of the visible part.
-bool MayShow(TCanvas& canvas, const TRect& visible, const TModelStore& store, int x, int y,
+bool MayShow(TCanvas& canvas, const TRect& visible, const TSettings& settings, int x, int y,
              const TFigureTexts& texts, const std::string& name) {
-    const int c = store.Scale;
+    const int c = settings.Scale;
     const int height = canvas.TextHeight(texts.Number);
     TRect bounds{std::min(x - c, texts.Label.Left) - height - 1,
                  std::min(y - c, texts.Label.Top) - height - 1, x + c + height + 1,
@@ -54,17 +54,17 @@ bool MayShow(TCanvas& canvas, const TRect& visible, const TModelStore& store, in
         return bounds.Intersects(visible);
     int right = std::max(x - Scaled(7, c) + canvas.TextWidth(texts.Number),
                          x - Scaled(5, c) + canvas.TextWidth(texts.Code));
-    if (store.ShowNames != FlagOff)
+    if (settings.ShowNames != FlagOff)
         right = std::max(right, texts.Label.Left + canvas.TextWidth(name));
     bounds.Right = std::max(bounds.Right, right + height + 1);
     return bounds.Intersects(visible);
 }
 
-void DrawLabel(TCanvas& canvas, const TModelStore& store, TRect label, const std::string& name,
+void DrawLabel(TCanvas& canvas, const TSettings& settings, TRect label, const std::string& name,
                bool withText) {
     label.Right = label.Left + canvas.TextWidth(name);
     const TColor brush = canvas.BrushColor();
-    canvas.SetBrushColor(store.BackGround);
+    canvas.SetBrushColor(settings.BackGround);
     if (withText)
         canvas.TextRect(label, label.Left, label.Top, name);
     else
@@ -145,23 +145,23 @@ void DrawShape(TCanvas& canvas, int figure, int x, int y, int c) {
     }
 }
 
-void DrawFigure(TCanvas& canvas, const TModelStore& store, int x, int y, int number, ItemKind kind,
+void DrawFigure(TCanvas& canvas, const TSettings& settings, int x, int y, int number, ItemKind kind,
                 const std::string& name) {
-    const int c = store.Scale;
-    const TFigureTexts texts = LayOutTexts(store, x, y, number, kind);
+    const int c = settings.Scale;
+    const TFigureTexts texts = LayOutTexts(settings, x, y, number, kind);
     canvas.SetFont(FigureFontName, texts.Size);
     if (const auto visible = canvas.VisibleRect();
-        visible && !MayShow(canvas, *visible, store, x, y, texts, name))
+        visible && !MayShow(canvas, *visible, settings, x, y, texts, name))
         return;
 
     if (static_cast<int>(kind) < KindCount)
         DrawShape(canvas, KindGroup(kind), x, y, c);
 
-    const bool showNames = store.ShowNames != FlagOff;
+    const bool showNames = settings.ShowNames != FlagOff;
     if (number == NoNode) {
         // Drawn in the background colour by the caller, the box wipes out the name label.
         if (showNames && canvas.PenMode() == TPenMode::Copy)
-            DrawLabel(canvas, store, texts.Label, name, false);
+            DrawLabel(canvas, settings, texts.Label, name, false);
         return;
     }
     canvas.TextOut(x - Scaled(7, c), y + Scaled(1, c), texts.Number);
@@ -169,7 +169,7 @@ void DrawFigure(TCanvas& canvas, const TModelStore& store, int x, int y, int num
     canvas.TextOut(x - Scaled(5, c), y - Scaled(8, c), texts.Code);
     canvas.SetFont(FigureFontName, texts.Size);
     if (showNames)
-        DrawLabel(canvas, store, texts.Label, name, true);
+        DrawLabel(canvas, settings, texts.Label, name, true);
 }
 
 } // namespace korvald

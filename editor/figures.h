@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/canvas.h"
-#include "model/store.h"
+#include "model/settings.h"
 
 #include <string>
 
@@ -35,7 +35,7 @@ void DrawShape(TCanvas& canvas, int figure, int x, int y, int c);
 // The figure of a node centred on screen pixel (x, y) with its number, kind code and, when
 // ShowNames is on, its name label. Number NoNode draws the bare figure (erasing or dragging), and
 // in copy mode with ShowNames on also the label box. Leaves the font changed; restores the brush.
-void DrawFigure(TCanvas& canvas, const TModelStore& store, int x, int y, int number, ItemKind kind,
+void DrawFigure(TCanvas& canvas, const TSettings& settings, int x, int y, int number, ItemKind kind,
                 const std::string& name);
 
 } // namespace korvald

@@ -6,10 +6,10 @@
 
 namespace korvald {
 
-int IsAnything(const TModelStore& store, int level, int x, int y, int tolerance, int from,
+int IsAnything(const TModel& model, int level, int x, int y, int tolerance, int from,
                int except) {
-    for (int i = std::max(from, 1); i <= LastSlot(store); ++i) {
-        const TItemRec& rec = store[i];
+    for (int i = std::max(from, 1); i <= LastSlot(model); ++i) {
+        const TItemRec& rec = model[i];
         if (i == except || rec.Number == 0 || rec.Level != level)
             continue;
         if (std::abs(std::int64_t{rec.X} - x) < tolerance &&
@@ -19,38 +19,38 @@ int IsAnything(const TModelStore& store, int level, int x, int y, int tolerance,
     return NoNode;
 }
 
-bool DownLevel(TModelStore& store, int node) {
-    if (!store.IsNode(node))
+bool DownLevel(const TModel& model, TSession& session, int node) {
+    if (!model.IsNode(node))
         return false;
-    const TItemRec& rec = store[node];
+    const TItemRec& rec = model[node];
     if (!OpensSublevel(rec.Kind) || rec.SubLevel < FirstSublevel)
         return false;
-    store.CurLevel = rec.SubLevel;
-    store.CurParent = node;
-    store.CurSubInput = rec.SubInput;
-    store.CurSubOutput = rec.SubOutput;
+    session.CurLevel = rec.SubLevel;
+    session.CurParent = node;
+    session.CurSubInput = rec.SubInput;
+    session.CurSubOutput = rec.SubOutput;
     if (rec.Kind != ItemKind::P)
-        store.ResParent = node;
+        session.ResParent = node;
     return true;
 }
 
-void SetCurrentLevel(TModelStore& store, int level) {
-    store.CurLevel = level;
-    store.CurParent = FindLevelOwner(store, level);
-    const bool owned = store.CurParent != NoNode;
-    store.CurSubInput = owned ? store[store.CurParent].SubInput : NoNode;
-    store.CurSubOutput = owned ? store[store.CurParent].SubOutput : NoNode;
+void SetCurrentLevel(const TModel& model, TSession& session, int level) {
+    session.CurLevel = level;
+    session.CurParent = FindLevelOwner(model, level);
+    const bool owned = session.CurParent != NoNode;
+    session.CurSubInput = owned ? model[session.CurParent].SubInput : NoNode;
+    session.CurSubOutput = owned ? model[session.CurParent].SubOutput : NoNode;
 }
 
-int UpperLevel(const TModelStore& store, int level) {
-    const int owner = FindLevelOwner(store, level);
-    return owner == NoNode ? NoNode : store[owner].Level;
+int UpperLevel(const TModel& model, int level) {
+    const int owner = FindLevelOwner(model, level);
+    return owner == NoNode ? NoNode : model[owner].Level;
 }
 
-std::string LevelCaption(const TModelStore& store, int level, int parent) {
+std::string LevelCaption(const TModel& model, int level, int parent) {
     std::string caption = Utf8ToCp1251("Плоскость ") + std::to_string(level);
     if (parent != NoNode && parent >= 1 && parent <= MaxSlot)
-        caption += ". " + store[parent].Name;
+        caption += ". " + model[parent].Name;
     return caption;
 }
 

@@ -8,8 +8,6 @@
 namespace korvald {
 namespace {
 
-constexpr int ErrorsValue = 1000;
-
 struct TGraphRule {
     bool (*Holds)(const TItemRec& rec);
     std::string Before; // between the counter and the node number
@@ -61,15 +59,11 @@ const std::vector<TGraphRule>& GraphRules() {
 
 } // namespace
 
-int TCheckReport::DialogValue() const {
-    return Outcome == TCheckOutcome::Errors ? ErrorsValue : static_cast<int>(Lines.size());
-}
-
-TCheckReport CheckGraph(const TModelStore& store) {
+TCheckReport CheckGraph(const TModel& model) {
     TCheckReport report;
     bool error = false;
-    for (int n = 1; n <= LastSlot(store); ++n) {
-        const TItemRec& rec = store[n];
+    for (int n = 1; n <= LastSlot(model); ++n) {
+        const TItemRec& rec = model[n];
         if (rec.Number == 0)
             continue;
         for (const TGraphRule& rule : GraphRules()) {
@@ -87,15 +81,12 @@ TCheckReport CheckGraph(const TModelStore& store) {
     return report;
 }
 
-std::string CheckNodeCount(const TModelStore& store) {
-    // Automatic numbering never reaches the last slots, so a model can be full below the limit.
-    if (store.TopNumber >= MaxSlot || !FindFreeSlot(store))
-        return NodeLimitMessage();
-    return {};
+std::string CheckNodeCount(const TModel& model, int startNumber) {
+    return NextNodeSlot(model, startNumber) ? std::string{} : NodeLimitMessage();
 }
 
-std::string CheckLinkStart(const TModelStore& store, int node) {
-    const TItemRec& rec = store[node];
+std::string CheckLinkStart(const TModel& model, int node) {
+    const TItemRec& rec = model[node];
     if (rec.Kind == ItemKind::T)
         return Utf8ToCp1251("Безусловный терминатор не может иметь выходов");
     if (rec.InLinks[1] > LastLinkPos || rec.OutLinks[1] > LastLinkPos)

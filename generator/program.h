@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/safe_file.h"
+#include "model/file_result.h"
+#include "model/progress.h"
 #include "model/store.h"
 
 #include <string>
@@ -9,10 +10,10 @@ namespace korvald {
 
 // The whole simulation program of the model: Windows-1251, every line ended by CR LF. Progress
 // runs over 0 .. TopNumber: one position per node in use, then TopNumber when the text is done.
-std::string ProgramText(const TModelStore& store, const TProgress& progress = {});
+std::string ProgramText(const TModel& model, const TProgress& progress = {});
 
 // Writes the program to `path`, replacing any file of that name only once it is whole.
-TFileResult MakeKRVFile(const TModelStore& store, const std::string& path,
+TFileResult MakeKRVFile(const TModel& model, const std::string& path,
                         const TProgress& progress = {});
 
 } // namespace korvald

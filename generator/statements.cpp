@@ -18,8 +18,8 @@ std::string Statement(std::string_view word, const TItemRec& rec,
     return text;
 }
 
-std::string Successor(const TModelStore& store, int n, bool useFw) {
-    return useFw ? std::string("fw") : MakeStrLink(store, n, FirstLinkPos);
+std::string Successor(const TModel& model, int n, bool useFw) {
+    return useFw ? std::string("fw") : MakeStrLink(model, n, FirstLinkPos);
 }
 
 std::string Number(int value) {
@@ -32,15 +32,15 @@ bool IsPayRentDown(ItemKind kind) {
     return kind == ItemKind::PAY || kind == ItemKind::RNT || kind == ItemKind::DWN;
 }
 
-std::string MakeStrLink(const TModelStore& store, int n, int j) {
-    const TItemRec& rec = store[n];
+std::string MakeStrLink(const TModel& model, int n, int j) {
+    const TItemRec& rec = model[n];
     if (j >= rec.OutLinks[1])
         return Number(NoNode);
     const int b = rec.OutLinks[j];
     // A number that names no node in use has no record worth reading.
-    if (!store.IsNode(b))
+    if (!model.IsNode(b))
         return Number(b);
-    const TItemRec& target = store[b];
+    const TItemRec& target = model[b];
     if (target.Kind == ItemKind::P) {
         if (n != target.SubOutput)
             return Number(target.SubInput);
@@ -52,120 +52,120 @@ std::string MakeStrLink(const TModelStore& store, int n, int j) {
     return Number(b);
 }
 
-std::string MakeAGStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
+std::string MakeAGStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
     // The generator's number stands one space further from the comma than any other argument.
     std::string number(1, ' ');
     number += Number(n);
     return Statement("ag", r,
                      {number, r.Params[1], r.Params[2], r.Params[3], r.Params[4], r.Params[5],
-                      Successor(store, n, useFw)});
+                      Successor(model, n, useFw)});
 }
 
-std::string MakeTStr(const TModelStore& store, int n) {
-    return Statement("term", store[n], {});
+std::string MakeTStr(const TModel& model, int n) {
+    return Statement("term", model[n], {});
 }
 
-std::string MakeDELStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
+std::string MakeDELStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
     return Statement(
         "delet", r,
-        {r.Params[1], r.Params[2], r.Params[3], r.Params[4], Successor(store, n, useFw)});
+        {r.Params[1], r.Params[2], r.Params[3], r.Params[4], Successor(model, n, useFw)});
 }
 
-std::string MakeCRStr(const TModelStore& store, int n) {
-    const TItemRec& r = store[n];
+std::string MakeCRStr(const TModel& model, int n) {
+    const TItemRec& r = model[n];
     return Statement("creat", r,
-                     {r.Params[1], r.Params[2], r.Params[3], MakeStrLink(store, n, FirstLinkPos),
-                      MakeStrLink(store, n, FirstLinkPos + 1)});
+                     {r.Params[1], r.Params[2], r.Params[3], MakeStrLink(model, n, FirstLinkPos),
+                      MakeStrLink(model, n, FirstLinkPos + 1)});
 }
 
-std::string MakeQStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
-    return Statement("queue", r, {r.Params[1], Successor(store, n, useFw)});
+std::string MakeQStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
+    return Statement("queue", r, {r.Params[1], Successor(model, n, useFw)});
 }
 
-std::string MakeSRStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
+std::string MakeSRStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
     return Statement("serv", r,
                      {r.Params[1], r.Params[2], r.Params[3], r.Params[4], r.Params[5], r.Params[6],
-                      Successor(store, n, useFw)});
+                      Successor(model, n, useFw)});
 }
 
-std::string MakeKEYStr(const TModelStore& store, int n, bool useFw) {
-    return Statement("key", store[n], {Successor(store, n, useFw)});
+std::string MakeKEYStr(const TModel& model, int n, bool useFw) {
+    return Statement("key", model[n], {Successor(model, n, useFw)});
 }
 
-std::string MakeMStr(const TModelStore& store, int n, bool useFw) {
-    return Statement("manage", store[n], {Successor(store, n, useFw)});
+std::string MakeMStr(const TModel& model, int n, bool useFw) {
+    return Statement("manage", model[n], {Successor(model, n, useFw)});
 }
 
-std::string MakeDStr(const TModelStore& store, int n, bool useFw) {
-    return Statement("direct", store[n], {Successor(store, n, useFw)});
+std::string MakeDStr(const TModel& model, int n, bool useFw) {
+    return Statement("direct", model[n], {Successor(model, n, useFw)});
 }
 
-std::string MakeATStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
-    return Statement("attach", r, {r.Params[1], r.Params[2], Successor(store, n, useFw)});
+std::string MakeATStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
+    return Statement("attach", r, {r.Params[1], r.Params[2], Successor(model, n, useFw)});
 }
 
-std::string MakeSNStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
+std::string MakeSNStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
     // A send node may lack an output link, yet its statement still needs a successor argument.
     const std::string successor =
-        !useFw && r.OutLinks[1] <= FirstLinkPos ? "1" : Successor(store, n, useFw);
+        !useFw && r.OutLinks[1] <= FirstLinkPos ? "1" : Successor(model, n, useFw);
     return Statement("send", r, {r.Params[1], r.Params[2], r.Params[3], successor});
 }
 
-std::string MakePAYStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
+std::string MakePAYStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
     return Statement("pay", r,
                      {r.Params[1], r.Params[2], r.Params[3], r.Params[4], Number(r.SubInput),
-                      Successor(store, n, useFw)});
+                      Successor(model, n, useFw)});
 }
 
-std::string MakeRNTStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
+std::string MakeRNTStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
     return Statement(
         "rent", r,
-        {r.Params[1], r.Params[2], r.Params[3], Number(r.SubInput), Successor(store, n, useFw)});
+        {r.Params[1], r.Params[2], r.Params[3], Number(r.SubInput), Successor(model, n, useFw)});
 }
 
-std::string MakeDWNStr(const TModelStore& store, int n, bool useFw) {
-    const TItemRec& r = store[n];
-    return Statement("down", r, {Number(r.SubInput), Successor(store, n, useFw)});
+std::string MakeDWNStr(const TModel& model, int n, bool useFw) {
+    const TItemRec& r = model[n];
+    return Statement("down", r, {Number(r.SubInput), Successor(model, n, useFw)});
 }
 
-std::string MakeNodeStatement(const TModelStore& store, int n, bool useFw) {
-    switch (store[n].Kind) {
+std::string MakeNodeStatement(const TModel& model, int n, bool useFw) {
+    switch (model[n].Kind) {
     case ItemKind::AG:
-        return MakeAGStr(store, n, useFw);
+        return MakeAGStr(model, n, useFw);
     case ItemKind::T:
-        return MakeTStr(store, n);
+        return MakeTStr(model, n);
     case ItemKind::DEL:
-        return MakeDELStr(store, n, useFw);
+        return MakeDELStr(model, n, useFw);
     case ItemKind::CR:
-        return MakeCRStr(store, n);
+        return MakeCRStr(model, n);
     case ItemKind::Q:
-        return MakeQStr(store, n, useFw);
+        return MakeQStr(model, n, useFw);
     case ItemKind::S:
-        return MakeSRStr(store, n, useFw);
+        return MakeSRStr(model, n, useFw);
     case ItemKind::K:
-        return MakeKEYStr(store, n, useFw);
+        return MakeKEYStr(model, n, useFw);
     case ItemKind::M:
-        return MakeMStr(store, n, useFw);
+        return MakeMStr(model, n, useFw);
     case ItemKind::D:
-        return MakeDStr(store, n, useFw);
+        return MakeDStr(model, n, useFw);
     case ItemKind::AT:
-        return MakeATStr(store, n, useFw);
+        return MakeATStr(model, n, useFw);
     case ItemKind::SND:
-        return MakeSNStr(store, n, useFw);
+        return MakeSNStr(model, n, useFw);
     case ItemKind::PAY:
-        return MakePAYStr(store, n, useFw);
+        return MakePAYStr(model, n, useFw);
     case ItemKind::RNT:
-        return MakeRNTStr(store, n, useFw);
+        return MakeRNTStr(model, n, useFw);
     case ItemKind::DWN:
-        return MakeDWNStr(store, n, useFw);
+        return MakeDWNStr(model, n, useFw);
     case ItemKind::P:
         break;
     }

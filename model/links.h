@@ -2,18 +2,11 @@
 
 #include "model/store.h"
 
-#include <cstdint>
 #include <string>
 
 namespace korvald {
 
-// Nearest integer to num / den, a value exactly half-way going to the even neighbour.
-std::int64_t NearestRatio(std::int64_t num, std::int64_t den);
-
-int ScreenToModelX(int sx, int scale);
-int ScreenToModelY(int sy, int scale);
-int ModelToScreenX(int mx, int scale);
-int ModelToScreenY(int my, int scale);
+class TEdit;
 
 // The one-third and two-thirds points from `from` towards `to`.
 TPoint ThirdPoint(TPoint from, TPoint to);
@@ -24,11 +17,11 @@ const std::string& LinkLimitMessage();
 
 // Empty when the link was added; refused with LinkLimitMessage (and nothing changed) when the
 // source's output list or the target's input list is full.
-std::string AddLink(TModelStore& store, int source, int target, TPoint xy1, TPoint xy2);
-void RemoveOutLink(TModelStore& store, int node, int pos, bool propagate);
-void RemoveInLink(TModelStore& store, int node, int pos, bool propagate);
-void CopyOutBends(TModelStore& store, int node);
-void StraightenLinks(TModelStore& store, int level);
-void FollowNode(TModelStore& store, int node, int nx, int ny);
+std::string AddLink(TEdit& edit, int source, int target, TPoint xy1, TPoint xy2);
+void RemoveOutLink(TEdit& edit, int node, int pos, bool propagate);
+void RemoveInLink(TEdit& edit, int node, int pos, bool propagate);
+void CopyOutBends(TEdit& edit, int node);
+void StraightenLinks(TEdit& edit, int level);
+void FollowNode(TEdit& edit, int node, int nx, int ny);
 
 } // namespace korvald

@@ -7,8 +7,20 @@ namespace korvald {
 
 enum class TAnswer { Yes, No, Cancel };
 
-// Every question to the user goes through this port, so that no routine under test ever
-// blocks on a modal dialog. Texts are Windows-1251.
+// The logic of a modal window, without its widgets: the fields it shows and the actions of its
+// buttons. A front end shows it; a test answers it from a script.
+class TDialog {
+public:
+    virtual ~TDialog() = default;
+    // What the window does each time it comes up: reads what it shows, runs what it runs.
+    virtual void Activate() {}
+};
+
+// How a modal window was closed: by its OK button, or by cancelling or closing it.
+enum class TDialogResult { Ok, Cancel };
+
+// Every question to the user and every modal window goes through this port, so that no
+// routine under test ever blocks on a modal window. Texts are Windows-1251.
 class TQuestionPort {
 public:
     virtual ~TQuestionPort() = default;
@@ -26,6 +38,8 @@ public:
     virtual std::optional<std::string> AskSaveFile(const std::string& filter,
                                                    const std::string& defaultExt,
                                                    const std::string& suggestedName) = 0;
+    // Shows the window of a dialog modally until it is closed.
+    virtual TDialogResult ShowDialog(TDialog& dialog) = 0;
 };
 
 } // namespace korvald

@@ -15,9 +15,9 @@ void ReadNumber(const TIniFile& ini, std::string_view section, std::string_view 
         target = *value;
 }
 
-void PutColours(TIniFile& ini, const TModelStore& store) {
-    ini.Write("Desktop", "BackGround", std::to_string(store.BackGround));
-    ini.Write("Desktop", "ForeGround", std::to_string(store.ForeGround));
+void PutColours(TIniFile& ini, const TSettings& settings) {
+    ini.Write("Desktop", "BackGround", std::to_string(settings.BackGround));
+    ini.Write("Desktop", "ForeGround", std::to_string(settings.ForeGround));
 }
 
 } // namespace
@@ -26,32 +26,34 @@ std::string SettingsPath(const std::string& startDir) {
     return startDir + "/MB.INI";
 }
 
-void ReadSettings(TModelStore& store, const std::string& startDir) {
+TSettings ReadSettings(const std::string& startDir) {
+    TSettings settings;
+    settings.StartDir = startDir;
     const TIniFile ini = TIniFile::Load(SettingsPath(startDir));
-    store.BackGround = PresetBackGround;
-    store.ForeGround = PresetForeGround;
-    store.FontSize = DefaultFontSize;
-    store.StartNumber = 0;
-    ReadNumber(ini, "Desktop", "BackGround", store.BackGround);
-    ReadNumber(ini, "Desktop", "ForeGround", store.ForeGround);
-    ReadNumber(ini, "Desktop", "FontSize", store.FontSize);
-    store.ElasticLinks = ReadFlag(ini, "ElasticLinks");
-    store.ShowNames = ReadFlag(ini, "ShowNames");
-    ReadNumber(ini, "Model", "StartNumber", store.StartNumber);
+    ReadNumber(ini, "Desktop", "BackGround", settings.BackGround);
+    ReadNumber(ini, "Desktop", "ForeGround", settings.ForeGround);
+    ReadNumber(ini, "Desktop", "FontSize", settings.FontSize);
+    settings.ElasticLinks = ReadFlag(ini, "ElasticLinks");
+    settings.ShowNames = ReadFlag(ini, "ShowNames");
+    ReadNumber(ini, "Model", "StartNumber", settings.StartNumber);
+    settings.NodeTypes = LoadNodeTypes(startDir);
+    return settings;
 }
 
-std::string WriteSettings(const TModelStore& store, const std::string& startDir) {
-    TIniFile ini = TIniFile::Load(SettingsPath(startDir));
-    PutColours(ini, store);
-    ini.Write("Desktop", "ElasticLinks", store.ElasticLinks ? "YES" : "NO");
-    ini.Write("Desktop", "ShowNames", store.ShowNames ? "YES" : "NO");
-    return ini.Save(SettingsPath(startDir));
+std::string WriteSettings(const TSettings& settings) {
+    const std::string path = SettingsPath(settings.StartDir);
+    TIniFile ini = TIniFile::Load(path);
+    PutColours(ini, settings);
+    ini.Write("Desktop", "ElasticLinks", settings.ElasticLinks ? "YES" : "NO");
+    ini.Write("Desktop", "ShowNames", settings.ShowNames ? "YES" : "NO");
+    return ini.Save(path);
 }
 
-std::string WriteColours(const TModelStore& store, const std::string& startDir) {
-    TIniFile ini = TIniFile::Load(SettingsPath(startDir));
-    PutColours(ini, store);
-    return ini.Save(SettingsPath(startDir));
+std::string WriteColours(const TSettings& settings) {
+    const std::string path = SettingsPath(settings.StartDir);
+    TIniFile ini = TIniFile::Load(path);
+    PutColours(ini, settings);
+    return ini.Save(path);
 }
 
 } // namespace korvald

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/kinds.h"
 #include "model/store.h"
 
+#include <cstdint>
 #include <string>
 
 namespace korvald {
@@ -10,17 +12,36 @@ namespace korvald {
 inline constexpr std::int32_t PresetForeGround = 65535;
 inline constexpr std::int32_t PresetBackGround = 12632256;
 inline constexpr std::int32_t DefaultFontSize = 10;
+inline constexpr std::int32_t DefaultScale = 20;
+
+// What the program keeps apart from a model: how levels are drawn, where automatic numbering
+// starts, the node type catalogue and the folder the program started in.
+struct TSettings {
+    std::int32_t Scale = DefaultScale;
+    std::int32_t ShowNames = FlagOff;
+    std::int32_t ElasticLinks = FlagOff;
+    std::int32_t ShowToolbar = FlagOn;
+    std::int32_t ForeGround = PresetForeGround;
+    std::int32_t BackGround = PresetBackGround;
+    std::int32_t FontSize = DefaultFontSize;
+    std::int32_t StartNumber = 0;
+    TNodeTypes NodeTypes;
+    std::string StartDir;
+
+    bool operator==(const TSettings&) const = default;
+};
 
 std::string SettingsPath(const std::string& startDir);
 
-// [Desktop] BackGround, ForeGround, FontSize, ElasticLinks, ShowNames and [Model] StartNumber.
-// A missing file or key, or a number that does not read, keeps the default.
-void ReadSettings(TModelStore& store, const std::string& startDir);
+// The start-up: [Desktop] BackGround, ForeGround, FontSize, ElasticLinks, ShowNames and [Model]
+// StartNumber from MB.INI, the catalogue from NODES.INI, both in startDir. A missing file or
+// key, or a number that does not read, keeps the default.
+TSettings ReadSettings(const std::string& startDir);
 
 // Written at exit: the colours and the two flags; FontSize and StartNumber are never written.
 // Empty on success, else the reason.
-std::string WriteSettings(const TModelStore& store, const std::string& startDir);
+std::string WriteSettings(const TSettings& settings);
 // The colours alone, as the display options' Apply button writes them.
-std::string WriteColours(const TModelStore& store, const std::string& startDir);
+std::string WriteColours(const TSettings& settings);
 
 } // namespace korvald

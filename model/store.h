@@ -1,14 +1,19 @@
 #pragma once
 
+#include "model/coords.h"
 #include "model/kinds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvald {
+
+class TEdit;
 
 // Node numbers, slots and list positions are 1-based throughout; index 0 of every table is unused.
 inline constexpr int MaxSlot = 1000; // slots 1..1000 hold model nodes
@@ -32,17 +37,18 @@ inline constexpr std::int32_t FlagOff = 0;
 // "Превышено максимальное число узлов для данной версии", in Windows-1251.
 const std::string& NodeLimitMessage();
 
-struct TPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    bool operator==(const TPoint&) const = default;
-};
-
 using TLinkList = std::array<std::int32_t, LastLinkPos + 1>;
 using TLinkPoints = std::array<TPoint, LastLinkPos + 1>;
 using TTextList = std::vector<std::string>;
 
-// Texts are Windows-1251 bytes, cut to their field width when stored.
+// One past the last used position of a link list, kept inside the list whatever position 1
+// holds.
+inline int LinkEnd(const TLinkList& list) {
+    return std::clamp(list[1], FirstLinkPos, LastLinkPos + 1);
+}
+
+// Texts are Windows-1251 bytes, cut to their field width when stored. Positions past the end
+// of a link list hold nothing (zero, empty), so two records that mean the same compare equal.
 struct TItemRec {
     std::string Name;
     std::int32_t Number = 0;
@@ -64,7 +70,11 @@ struct TItemRec {
 
     int InCount() const { return InLinks[1] - FirstLinkPos; }
     int OutCount() const { return OutLinks[1] - FirstLinkPos; }
+    bool operator==(const TItemRec&) const = default;
 };
+
+// A free slot: nothing but its name, "Empty" followed by its number.
+TItemRec FreeRecord(int slot);
 
 // An entry is absent (nullopt) until a node or a link gives it a list.
 struct TItemTexts {
@@ -82,39 +92,22 @@ using Tme = std::array<std::string, 5>;
 Tmb DefaultModBegOptions();
 Tme DefaultModEndOptions();
 
-// The whole model and the editing state that the windows share. It is a plain value: the
-// application holds one, tests and the command-line tool make as many as they need.
-struct TModelStore {
-    std::vector<TItemRec> ItemTable = std::vector<TItemRec>(TableSize + 1);
-    std::vector<std::int32_t> ItemUsed = std::vector<std::int32_t>(TableSize + 1, 0);
-    std::vector<TItemTexts> ItemTexts = std::vector<TItemTexts>(TableSize + 1);
+// Everything a model file carries, as a plain value: the application's document holds one,
+// tests and the command-line tool make as many as they need. A free slot is always a
+// FreeRecord and variables past VarCount are empty, so equal models compare equal.
+struct TModel {
+    // As at start-up, before any New: every slot free.
+    TModel();
+
+    std::vector<TItemRec> ItemTable;
+    std::vector<std::int32_t> ItemUsed;
+    std::vector<TItemTexts> ItemTexts;
 
     std::string ModelName = "Test model";
-    std::int32_t EditNode = 0;
-    std::int32_t EditLinkTarget = 0;
     std::int32_t TopNumber = 1;
-    std::int32_t StartNumber = 0;
-    std::array<std::uint8_t, 11> PaletteChoice{}; // positions 1..10
-    std::string FileName;
-    std::uint8_t FileOpMode = 0;
+    std::int32_t FreeLevel = FirstSublevel;
     Tmb ModBegOptions = DefaultModBegOptions();
     Tme ModEndOptions = DefaultModEndOptions();
-
-    std::int32_t Scale = 20;
-    std::int32_t ShowNames = FlagOff;
-    std::int32_t ElasticLinks = FlagOff;
-    std::int32_t ShowToolbar = FlagOn;
-    std::int32_t ForeGround = 0;
-    std::int32_t BackGround = 0;
-    std::int32_t FontSize = 10;
-
-    std::int32_t CurLevel = 1;
-    std::int32_t CurParent = NoNode;
-    std::int32_t CurSubInput = NoNode;
-    std::int32_t CurSubOutput = NoNode;
-    std::int32_t FreeLevel = FirstSublevel;
-    std::int32_t ResParent = NoNode;
-    std::int32_t SelNode = NoNode;
 
     std::array<std::string, MaxVars + 1> VarNames;
     std::array<std::uint8_t, MaxVars + 1> VarKinds{};
@@ -123,53 +116,40 @@ struct TModelStore {
 
     TTextList ModelForward;
     TTextList ModelBegin;
-    TNodeTypes NodeTypes;
-    std::int32_t Modified = FlagOff;
-    std::string StartDir;
-    std::int32_t DialogValue = 0;
 
-    std::int32_t DragFigure = 0;
-    bool DeleteDrag = false;
-    std::int32_t ListNode = NoNode;
-
-    TItemRec& operator[](int slot) { return ItemTable[slot]; }
     const TItemRec& operator[](int slot) const { return ItemTable[slot]; }
+    TItemRec& operator[](int slot) { return ItemTable[slot]; }
     bool IsNode(int slot) const {
         return slot >= 1 && slot <= MaxSlot && ItemTable[slot].Number != 0;
     }
+
+    bool operator==(const TModel&) const = default;
 };
 
-// Compares what a model file carries: the nodes in use with their links, bend points,
-// conditions, parameters and texts, the options, variables, model texts and counters.
-// Stale fields of free slots and the editing state are not part of a model.
-bool SameModel(const TModelStore& a, const TModelStore& b);
+// The model as the New command leaves it: empty, named "nonamed", numbering above startNumber.
+TModel NewModel(int startNumber);
 
 std::string CutText(std::string_view text, std::size_t width);
 
 // The last slot a walk over the nodes visits: TopNumber - 1, and never past the last model slot
 // whatever TopNumber says.
-int LastSlot(const TModelStore& store);
+int LastSlot(const TModel& model);
 
-// Fresh tables: every slot free and named "Empty" followed by its number.
-void InitSlots(TModelStore& store);
-
-// Start-up: reads MB.INI and NODES.INI from startDir; a missing file or key falls back to defaults.
-void SetUpStore(TModelStore& store, const std::string& startDir);
-
-// Automatic numbering starts above StartNumber, never hands out NoNode and never runs past
+// Automatic numbering starts above startNumber, never hands out NoNode and never runs past
 // MaxSlot; nullopt means no slot is left (the node limit).
-std::optional<int> FindFreeSlot(const TModelStore& store);
-std::optional<int> FindFreeNumber(const TModelStore& store);
-int CountItems(const TModelStore& store);
-void ClearStore(TModelStore& store);
-void RenumberItem(TModelStore& store, int oldNumber, int newNumber);
-int FindLevelOwner(const TModelStore& store, int level);
+std::optional<int> FindFreeSlot(const TModel& model, int startNumber);
+std::optional<int> FindFreeNumber(const TModel& model, int startNumber);
+// The slot the next node made gets; nullopt at the node limit, which also holds once TopNumber
+// reaches the last slot.
+std::optional<int> NextNodeSlot(const TModel& model, int startNumber);
+int CountItems(const TModel& model);
+int FindLevelOwner(const TModel& model, int level);
 
 // The numbers a node may be renumbered to: free, and never NoNode.
-std::vector<int> FreeNumbers(const TModelStore& store);
+std::vector<int> FreeNumbers(const TModel& model);
 
-// The store part of New: empties the model and restores every default.
-void ResetModel(TModelStore& store);
+// Moves a node to a free number; every list that names it follows.
+void RenumberItem(TEdit& edit, int oldNumber, int newNumber);
 
 struct TNewNode {
     ItemKind Kind = ItemKind::AG;
@@ -187,7 +167,12 @@ struct TMadeNode {
     std::string Error; // empty when the node was made
 };
 
-// Makes a node in the first free slot; refused with NodeLimitMessage when the model is full.
-TMadeNode MakeNode(TModelStore& store, const TNewNode& node);
+// Makes a node in the first free slot above startNumber; refused with NodeLimitMessage when
+// the model is full.
+TMadeNode MakeNode(TEdit& edit, int startNumber, const TNewNode& node);
+
+// Deletes a node with every link at both ends; a level input or output it was stops being one.
+// The slot becomes free.
+void EraseItem(TEdit& edit, int node);
 
 } // namespace korvald

@@ -1,8 +1,10 @@
 #include "model/variables.h"
 
 #include "model/cp1251.h"
+#include "model/document.h"
 
 namespace korvald {
+
 std::optional<std::uint8_t> VarKindFromWord(std::string_view word) {
     if (word == "int")
         return VarInt;
@@ -24,53 +26,61 @@ std::string VarKindWord(std::uint8_t kind) {
     }
 }
 
-std::string TVarEditor::Label3() const {
-    return std::to_string(p) + "/" + std::to_string(Store.VarCount);
+std::string TVarEditor::Counter() const {
+    return std::to_string(p) + "/" + std::to_string(Doc.Model().VarCount);
+}
+
+bool TVarEditor::DeleteEnabled() const {
+    return p <= Doc.Model().VarCount;
 }
 
 void TVarEditor::ShowVar(int pos) {
-    Edit1 = Store.VarNames[pos];
-    Edit2 = Store.VarValues[pos];
-    if (Store.VarKinds[pos] <= VarDouble)
-        KindItem = Store.VarKinds[pos];
+    const TModel& model = Doc.Model();
+    Name = model.VarNames[pos];
+    Value = model.VarValues[pos];
+    if (model.VarKinds[pos] <= VarDouble)
+        Kind = model.VarKinds[pos];
 }
 
 void TVarEditor::ClearFields() {
-    Edit1.clear();
-    Edit2.clear();
+    Name.clear();
+    Value.clear();
 }
 
 bool TVarEditor::StoreFields() {
-    if (p > Store.VarCount && Store.VarCount >= MaxVars) {
+    const TModel& model = Doc.Model();
+    if (p > model.VarCount && model.VarCount >= MaxVars) {
         Port.ShowError(Utf8ToCp1251("Превышено максимальное число переменных модели (200). "
                                     "Подтверждение невозможно."));
         return false;
     }
-    Store.VarNames[p] = CutText(Edit1, VarWidth);
-    Store.VarValues[p] = CutText(Edit2, VarWidth);
-    Store.VarKinds[p] = KindItem == 1 ? VarFloat : KindItem == 2 ? VarDouble : VarInt;
-    if (Store.VarCount < p)
-        ++Store.VarCount;
+    auto action = Doc.Begin(Utf8ToCp1251("изменение переменной"));
+    TEdit& edit = action.Edit();
+    edit.Set(model.VarNames[p], CutText(Name, VarWidth));
+    edit.Set(model.VarValues[p], CutText(Value, VarWidth));
+    edit.Set(model.VarKinds[p], Kind == 1 ? VarFloat : Kind == 2 ? VarDouble : VarInt);
+    if (model.VarCount < p)
+        edit.Set(model.VarCount, model.VarCount + 1);
     return true;
 }
 
 void TVarEditor::Activate() {
     p = 1;
-    if (Store.VarCount > 0)
+    if (Doc.Model().VarCount > 0)
         ShowVar(1);
     else
         ClearFields();
 }
 
 void TVarEditor::Next() {
-    if (Edit1.empty()) {
+    if (Name.empty()) {
         Port.ShowError(Utf8ToCp1251("Пустое имя переменной. Подтверждение невозможно."));
         return;
     }
     if (!StoreFields())
         return;
     ++p;
-    if (p > Store.VarCount)
+    if (p > Doc.Model().VarCount)
         ClearFields();
     else
         ShowVar(p);
@@ -79,10 +89,10 @@ void TVarEditor::Next() {
 void TVarEditor::Previous() {
     if (p == 1)
         return;
-    if (!Edit1.empty()) {
+    if (!Name.empty()) {
         if (!StoreFields())
             return;
-    } else if (p <= Store.VarCount) {
+    } else if (p <= Doc.Model().VarCount) {
         Port.ShowError(Utf8ToCp1251("Пустое имя новой переменной. Подтверждение невозможно."));
         return;
     }
@@ -90,25 +100,35 @@ void TVarEditor::Previous() {
     ShowVar(p);
 }
 
+// The last position is emptied, so that a model never keeps a deleted variable out of sight.
 void TVarEditor::Delete() {
-    if (p > Store.VarCount)
+    const TModel& model = Doc.Model();
+    if (p > model.VarCount)
         return;
     if (Port.AskYesNoCancel(Utf8ToCp1251("Удалить переменную?")) != TAnswer::Yes)
         return;
-    for (int i = p; i < Store.VarCount; ++i) {
-        Store.VarNames[i] = Store.VarNames[i + 1];
-        Store.VarKinds[i] = Store.VarKinds[i + 1];
-        Store.VarValues[i] = Store.VarValues[i + 1];
+    {
+        auto action = Doc.Begin(Utf8ToCp1251("удаление переменной"));
+        TEdit& edit = action.Edit();
+        const int last = model.VarCount;
+        for (int i = p; i < last; ++i) {
+            edit.Set(model.VarNames[i], model.VarNames[i + 1]);
+            edit.Set(model.VarKinds[i], model.VarKinds[i + 1]);
+            edit.Set(model.VarValues[i], model.VarValues[i + 1]);
+        }
+        edit.Set(model.VarNames[last], {});
+        edit.Set(model.VarKinds[last], 0);
+        edit.Set(model.VarValues[last], {});
+        edit.Set(model.VarCount, last - 1);
     }
-    --Store.VarCount;
-    if (p > Store.VarCount)
+    if (p > model.VarCount)
         ClearFields();
     else
         ShowVar(p);
 }
 
 bool TVarEditor::Ok() {
-    return Edit1.empty() || StoreFields();
+    return Name.empty() || StoreFields();
 }
 
 } // namespace korvald

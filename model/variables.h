@@ -1,27 +1,32 @@
 #pragma once
 
 #include "model/question_port.h"
-#include "model/store.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvald {
 
+class TDocument;
+
 enum TVarKind : std::uint8_t { VarInt = 0, VarFloat = 1, VarDouble = 2 };
 
-// The variables editor without its widgets: the window copies Edit1, Edit2 and KindItem to and
-// from its controls and calls these steps; p = VarCount + 1 is the place of a new variable.
+// The variables editor without its widgets: the window copies Name, Value and Kind to and from
+// its controls and calls these steps; p = VarCount + 1 is the place of a new variable. Every
+// store and delete is a step of the document's history.
 class TVarEditor {
 public:
-    TVarEditor(TModelStore& store, TQuestionPort& port) : Store(store), Port(port) {}
+    TVarEditor(TDocument& document, TQuestionPort& port) : Doc(document), Port(port) {}
 
-    std::string Edit1; // name
-    std::string Edit2; // initial value
-    int KindItem = -1; // ComboBox1 item: 0 int, 1 float, 2 double; -1 nothing chosen
+    std::string Name;  // Windows-1251
+    std::string Value; // the initial value as typed
+    int Kind = -1;     // the type list's item: 0 int, 1 float, 2 double; -1 nothing chosen
 
     int Position() const { return p; }
-    std::string Label3() const; // "p/VarCount"
-    bool DeleteEnabled() const { return p <= Store.VarCount; }
+    std::string Counter() const; // "p/VarCount"
+    bool DeleteEnabled() const;
 
     void Activate();
     void Next();
@@ -32,7 +37,7 @@ public:
     bool Ok();
 
 private:
-    TModelStore& Store;
+    TDocument& Doc;
     TQuestionPort& Port;
     int p = 1;
 

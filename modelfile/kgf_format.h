@@ -2,7 +2,6 @@
 
 #include "model/store.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -56,10 +55,5 @@ inline constexpr std::string_view EndAll = "END_ALL";
 inline constexpr std::size_t NumberWidth = 4; // Items, Free level, Item Number, Level, Sublevel
 inline constexpr std::size_t ModelNameWidth = 255;
 inline constexpr std::size_t SubInOutWidth = 10; // "input,output"
-
-// One past the last position of a link list, kept inside the list even in a damaged store.
-inline int LinkEnd(const TLinkList& list) {
-    return std::clamp(list[1], FirstLinkPos, LastLinkPos + 1);
-}
 
 } // namespace korvald::kgf

@@ -43,15 +43,15 @@ public:
     }
 };
 
-void CheckModel(const TModelStore& store, TFirstProblem& problem) {
+void CheckModel(const TModel& model, TFirstProblem& problem) {
     const std::string where = "Модель";
-    problem.Field(store.ModelName, where);
-    for (const std::string& option : store.ModBegOptions)
+    problem.Field(model.ModelName, where);
+    for (const std::string& option : model.ModBegOptions)
         problem.Field(option, where);
-    for (const std::string& option : store.ModEndOptions)
+    for (const std::string& option : model.ModEndOptions)
         problem.Field(option, where);
-    problem.Text(store.ModelForward, ForwardEnd, where);
-    problem.Text(store.ModelBegin, ModelBeginEnd, where);
+    problem.Text(model.ModelForward, ForwardEnd, where);
+    problem.Text(model.ModelBegin, ModelBeginEnd, where);
 }
 
 void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& problem) {
@@ -69,17 +69,17 @@ void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& prob
 
 } // namespace
 
-std::string KGFProblem(const TModelStore& store) {
+std::string KGFProblem(const TModel& model) {
     TFirstProblem problem;
-    CheckModel(store, problem);
-    for (int n = 1; n <= LastSlot(store) && problem.Message.empty(); ++n)
-        if (store.IsNode(n))
-            CheckNode(store[n], store.ItemTexts[n], problem);
-    const int varCount = std::clamp(store.VarCount, 0, MaxVars);
+    CheckModel(model, problem);
+    for (int n = 1; n <= LastSlot(model) && problem.Message.empty(); ++n)
+        if (model.IsNode(n))
+            CheckNode(model[n], model.ItemTexts[n], problem);
+    const int varCount = std::clamp(model.VarCount, 0, MaxVars);
     for (int i = 1; i <= varCount && problem.Message.empty(); ++i) {
         const std::string where = "Переменная " + std::to_string(i);
-        problem.VarName(store.VarNames[i], where);
-        problem.Field(store.VarValues[i], where);
+        problem.VarName(model.VarNames[i], where);
+        problem.Field(model.VarValues[i], where);
     }
     if (problem.Message.empty())
         return {};

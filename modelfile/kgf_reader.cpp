@@ -1,6 +1,8 @@
 #include "modelfile/kgf_file.h"
 
 #include "model/cp1251.h"
+#include "model/safe_file.h"
+#include "model/edit.h"
 #include "model/links.h"
 #include "model/variables.h"
 #include "modelfile/kgf_format.h"
@@ -20,8 +22,8 @@ std::string LineWanted(std::string_view fileLine) {
     return "ожидалась строка «" + std::string(fileLine) + "»";
 }
 
-// Everything a model file holds, gathered before any of it reaches a store: a damaged file then
-// costs no store at all, and a sound one goes into a fresh store in one step.
+// Everything a model file holds, gathered before any of it reaches a model: a damaged file then
+// costs nothing, and a sound one goes into a fresh model in one step.
 struct TReadModel {
     std::string ModelName;
     std::int32_t FreeLevel = 0;
@@ -309,54 +311,53 @@ private:
     }
 };
 
-// The model reset first, so that nothing of an earlier model stays: everything a model file
-// does not carry (StartNumber, display settings, StartDir, NodeTypes, ...) is kept. Slots the
-// file passes over stay free, and the input side of every link is rebuilt from its output side,
-// which is all the file holds of it.
-void Install(TReadModel& model, TModelStore& store) {
-    ResetModel(store);
-    store.ModelName = std::move(model.ModelName);
-    store.FreeLevel = model.FreeLevel;
-    store.ModBegOptions = std::move(model.ModBegOptions);
-    store.ModEndOptions = std::move(model.ModEndOptions);
-    for (std::size_t i = 0; i < model.Nodes.size(); ++i) {
-        const int n = model.Nodes[i].Number;
-        store[n] = std::move(model.Nodes[i]);
-        store.ItemUsed[n] = FlagOn;
-        store.ItemTexts[n] = std::move(model.Texts[i]);
+// A fresh model: slots the file passes over stay free, and the input side of every link is
+// rebuilt from its output side, which is all the file holds of it.
+TModel Install(TReadModel& read) {
+    TModel model;
+    model.ModelName = std::move(read.ModelName);
+    model.FreeLevel = read.FreeLevel;
+    model.ModBegOptions = std::move(read.ModBegOptions);
+    model.ModEndOptions = std::move(read.ModEndOptions);
+    for (std::size_t i = 0; i < read.Nodes.size(); ++i) {
+        const int n = read.Nodes[i].Number;
+        model.ItemTable[n] = std::move(read.Nodes[i]);
+        model.ItemUsed[n] = FlagOn;
+        model.ItemTexts[n] = std::move(read.Texts[i]);
     }
-    store.TopNumber = model.Nodes.empty() ? 1 : model.Nodes.back().Number + 1;
-    store.VarCount = model.VarCount;
-    for (int i = 1; i <= model.VarCount; ++i) {
-        store.VarNames[i] = std::move(model.VarNames[i]);
-        store.VarKinds[i] = model.VarKinds[i];
-        store.VarValues[i] = std::move(model.VarValues[i]);
+    model.TopNumber = read.Nodes.empty() ? 1 : read.Nodes.back().Number + 1;
+    model.VarCount = read.VarCount;
+    for (int i = 1; i <= read.VarCount; ++i) {
+        model.VarNames[i] = std::move(read.VarNames[i]);
+        model.VarKinds[i] = read.VarKinds[i];
+        model.VarValues[i] = std::move(read.VarValues[i]);
     }
-    store.ModelForward = std::move(model.ModelForward);
-    store.ModelBegin = std::move(model.ModelBegin);
-    CopyOutBends(store, AllNodes);
+    model.ModelForward = std::move(read.ModelForward);
+    model.ModelBegin = std::move(read.ModelBegin);
+    TEdit edit(model);
+    CopyOutBends(edit, AllNodes);
+    return model;
 }
 
 } // namespace
 
-TFileResult ParseKGF(std::string_view bytes, TModelStore& store, const TProgress& progress) {
-    TReadModel model;
-    model.VarKinds = store.VarKinds;
+TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& progress) {
+    TReadModel read;
     try {
-        TKgfReader(bytes, model, progress).Read();
+        TKgfReader(bytes, read, progress).Read();
     } catch (const TDamaged& damaged) {
         return {TFileStatus::Damaged, damaged.Message};
     }
-    Install(model, store);
+    model = Install(read);
     return {};
 }
 
-TFileResult LoadKGFFile(TModelStore& store, const std::string& path, const TProgress& progress) {
+TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress& progress) {
     std::string bytes;
     std::string error;
     if (!ReadWholeFile(path, bytes, error))
         return {TFileStatus::IoError, error};
-    TFileResult result = ParseKGF(bytes, store, progress);
+    TFileResult result = ParseKGF(bytes, model, progress);
     if (!result)
         result.Message = Utf8ToCp1251(path) + ": " + result.Message;
     return result;

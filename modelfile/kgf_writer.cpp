@@ -1,6 +1,7 @@
 #include "modelfile/kgf_file.h"
 
 #include "model/cp1251.h"
+#include "model/safe_file.h"
 #include "model/variables.h"
 #include "modelfile/kgf_format.h"
 
@@ -43,20 +44,20 @@ public:
                 Line(line);
     }
 
-    void Header(const TModelStore& store) {
+    void Header(const TModel& model) {
         Line(VersionLine);
         Out += ModelNameLabel;
-        Line(store.ModelName);
-        LabelNumber(ItemsLabel, CountItems(store));
-        LabelNumber(FreeLevelLabel, store.FreeLevel);
+        Line(model.ModelName);
+        LabelNumber(ItemsLabel, CountItems(model));
+        LabelNumber(FreeLevelLabel, model.FreeLevel);
         Line("");
         Line(ModBegLine);
-        for (std::size_t i = 1; i < store.ModBegOptions.size(); ++i)
-            Line(store.ModBegOptions[i]);
+        for (std::size_t i = 1; i < model.ModBegOptions.size(); ++i)
+            Line(model.ModBegOptions[i]);
         Line("");
         Line(ModEndLine);
-        for (std::size_t i = 1; i < store.ModEndOptions.size(); ++i)
-            Line(store.ModEndOptions[i]);
+        for (std::size_t i = 1; i < model.ModEndOptions.size(); ++i)
+            Line(model.ModEndOptions[i]);
         Line(SpaceLine);
         Line(BeginLine);
     }
@@ -91,15 +92,15 @@ public:
         Line("");
     }
 
-    void Variables(const TModelStore& store) {
+    void Variables(const TModel& model) {
         Line(BeginValues);
-        const int count = std::clamp(store.VarCount, 0, MaxVars);
+        const int count = std::clamp(model.VarCount, 0, MaxVars);
         for (int i = 1; i <= count; ++i) {
-            Out += store.VarNames[i];
+            Out += model.VarNames[i];
             Out += ':';
-            Out += VarKindWord(store.VarKinds[i]);
+            Out += VarKindWord(model.VarKinds[i]);
             Out += '=';
-            Line(store.VarValues[i].empty() ? NotDeclared : store.VarValues[i]);
+            Line(model.VarValues[i].empty() ? NotDeclared : model.VarValues[i]);
         }
         Line(EndValues);
     }
@@ -119,12 +120,12 @@ public:
         Line("");
     }
 
-    void ModelTexts(const TModelStore& store) {
+    void ModelTexts(const TModel& model) {
         Line(ForwardBegin);
-        Texts(store.ModelForward);
+        Texts(model.ModelForward);
         Line(ForwardEnd);
         Line(ModelBeginBegin);
-        Texts(store.ModelBegin);
+        Texts(model.ModelBegin);
         Line(ModelBeginEnd);
     }
 
@@ -151,7 +152,7 @@ private:
 };
 
 // Room for the whole text at once: the texts themselves plus the fixed lines of each block.
-std::size_t EstimatedSize(const TModelStore& store, int lastSlot) {
+std::size_t EstimatedSize(const TModel& model, int lastSlot) {
     const auto textSize = [](const std::optional<TTextList>& lines) {
         std::size_t size = 0;
         if (lines)
@@ -159,55 +160,55 @@ std::size_t EstimatedSize(const TModelStore& store, int lastSlot) {
                 size += line.size() + 2;
         return size;
     };
-    std::size_t size = 4096 + textSize(store.ModelForward) + textSize(store.ModelBegin);
+    std::size_t size = 4096 + textSize(model.ModelForward) + textSize(model.ModelBegin);
     for (int n = 1; n <= lastSlot; ++n) {
-        if (!store.IsNode(n))
+        if (!model.IsNode(n))
             continue;
-        const TItemTexts& texts = store.ItemTexts[n];
+        const TItemTexts& texts = model.ItemTexts[n];
         size += 1024 + textSize(texts.GlobalSource) + textSize(texts.ClCode);
         for (const auto& lines : texts.LinkSources)
             size += 24 + textSize(lines);
     }
-    return size + static_cast<std::size_t>(std::clamp(store.VarCount, 0, MaxVars)) * 64;
+    return size + static_cast<std::size_t>(std::clamp(model.VarCount, 0, MaxVars)) * 64;
 }
 
 } // namespace
 
-std::string KGFText(const TModelStore& store, const TProgress& progress) {
-    const int lastSlot = LastSlot(store);
-    progress.SetRange(0, store.TopNumber + 4);
+std::string KGFText(const TModel& model, const TProgress& progress) {
+    const int lastSlot = LastSlot(model);
+    progress.SetRange(0, model.TopNumber + 4);
     std::string out;
-    out.reserve(EstimatedSize(store, lastSlot));
+    out.reserve(EstimatedSize(model, lastSlot));
     TKgfWriter writer(out);
-    writer.Header(store);
+    writer.Header(model);
     for (int n = 1; n <= lastSlot; ++n)
-        if (store.IsNode(n)) {
-            writer.NodeBlock(store[n]);
+        if (model.IsNode(n)) {
+            writer.NodeBlock(model[n]);
             progress.SetPosition(n);
         }
     writer.Line(EndGraph);
     writer.Line("");
-    writer.Variables(store);
-    progress.SetPosition(store.TopNumber + 2);
+    writer.Variables(model);
+    progress.SetPosition(model.TopNumber + 2);
     writer.Line(SpaceLine);
     writer.Line(SourceBegin);
     for (int n = 1; n <= lastSlot; ++n)
-        if (store.IsNode(n))
-            writer.TextBlock(store[n], store.ItemTexts[n]);
+        if (model.IsNode(n))
+            writer.TextBlock(model[n], model.ItemTexts[n]);
     writer.Line(EndLocal);
-    progress.SetPosition(store.TopNumber + 3);
+    progress.SetPosition(model.TopNumber + 3);
     writer.Line("");
-    writer.ModelTexts(store);
+    writer.ModelTexts(model);
     writer.Line(EndAll);
-    progress.SetPosition(store.TopNumber + 4);
+    progress.SetPosition(model.TopNumber + 4);
     return out;
 }
 
-TFileResult SaveKGFFile(const TModelStore& store, const std::string& path,
+TFileResult SaveKGFFile(const TModel& model, const std::string& path,
                         const TProgress& progress) {
-    if (std::string problem = KGFProblem(store); !problem.empty())
+    if (std::string problem = KGFProblem(model); !problem.empty())
         return {TFileStatus::Damaged, Utf8ToCp1251(path) + ": " + problem};
-    if (std::string error = WriteFileSafely(path, KGFText(store, progress)); !error.empty())
+    if (std::string error = WriteFileSafely(path, KGFText(model, progress)); !error.empty())
         return {TFileStatus::IoError, Utf8ToCp1251(error)};
     return {};
 }

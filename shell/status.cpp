@@ -17,27 +17,27 @@ std::string EndText(int current, int stored, const char* missing, const char* la
 
 } // namespace
 
-TStatusTexts StatusTexts(const TModelStore& store, int hoverNode, int x, int y) {
+TStatusTexts StatusTexts(const TModel& model, const TSession& session, int hoverNode, int x, int y) {
     TStatusTexts status;
     auto& panels = status.Panels;
-    panels[0] = Labelled("Узлов:", CountItems(store));
+    panels[0] = Labelled("Узлов:", CountItems(model));
     panels[1] = hoverNode == NoNode ? std::string{} : Labelled("Захват:", hoverNode);
     panels[2] = Labelled("X:", x);
     panels[3] = Labelled("Y:", y);
-    panels[4] = Labelled("Плоскость :", store.CurLevel);
-    if (store.CurLevel < FirstSublevel) {
-        panels[5] = Labelled("Корень :", store.CurLevel);
+    panels[4] = Labelled("Плоскость :", session.CurLevel);
+    if (session.CurLevel < FirstSublevel) {
+        panels[5] = Labelled("Корень :", session.CurLevel);
         return status;
     }
     // An orphan sublevel (its owner deleted) has no parent record to name.
     const bool owned =
-        store.CurParent != NoNode && store.CurParent >= 1 && store.CurParent <= MaxSlot;
+        session.CurParent != NoNode && session.CurParent >= 1 && session.CurParent <= MaxSlot;
     const TItemRec none{};
-    const TItemRec& parent = owned ? store[store.CurParent] : none;
+    const TItemRec& parent = owned ? model[session.CurParent] : none;
     panels[5] = Utf8ToCp1251("Родитель :") + parent.Name;
-    panels[6] = EndText(store.CurSubInput, parent.SubInput, "Вход не назначен",
+    panels[6] = EndText(session.CurSubInput, parent.SubInput, "Вход не назначен",
                         "Вход:", status.InputMissing);
-    panels[7] = EndText(store.CurSubOutput, parent.SubOutput, "Выход не назначен",
+    panels[7] = EndText(session.CurSubOutput, parent.SubOutput, "Выход не назначен",
                         "Выход:", status.OutputMissing);
     return status;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/session.h"
 #include "model/store.h"
 
 #include <array>
@@ -16,6 +17,6 @@ struct TStatusTexts {
 };
 
 // x, y: the mouse in model coordinates; hoverNode: the node under it, NoNode for none.
-TStatusTexts StatusTexts(const TModelStore& store, int hoverNode, int x, int y);
+TStatusTexts StatusTexts(const TModel& model, const TSession& session, int hoverNode, int x, int y);
 
 } // namespace korvald

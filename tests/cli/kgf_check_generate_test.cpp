@@ -17,11 +17,11 @@ const std::string WorkedProgram = KORVALD_TEST_DATA "/generator/worked_example.C
 
 // A model file with one node of the given kind and nothing else.
 std::string LoneNodeModel(const test::TTempDir& dir, ItemKind kind) {
-    TModelStore store = test::NewStore();
+    TModel store = NewModel(0);
     TNewNode node;
     node.Kind = kind;
     node.Name = "Lone";
-    MakeNode(store, node);
+    test::PlaceNode(store, node);
     const std::string path = dir.File(KindToCode(kind) + ".kgf");
     EXPECT_TRUE(SaveKGFFile(store, path));
     return path;

@@ -34,6 +34,11 @@ struct THeadCase {
     Ops head; // empty: no head
 };
 
+// Test names and failures name a case by what it is.
+void PrintTo(const THeadCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class ArrowHead : public testing::TestWithParam<THeadCase> {};
 
 TEST_P(ArrowHead, TipBarbsAndDot) {

@@ -33,6 +33,10 @@ struct TScaleCase {
     int doubleD;  // Round(4c/5)
 };
 
+void PrintTo(const TScaleCase& c, std::ostream* out) {
+    *out << "scale " << c.c;
+}
+
 class FigureVertices : public testing::TestWithParam<TScaleCase> {};
 
 TEST_P(FigureVertices, EveryShapeAtThisScale) {
@@ -74,7 +78,10 @@ TEST_P(FigureVertices, EveryShapeAtThisScale) {
 INSTANTIATE_TEST_SUITE_P(Scales, FigureVertices,
                          testing::Values(TScaleCase{2, 1, 2, 2}, TScaleCase{10, 7, 8, 8},
                                          TScaleCase{20, 13, 15, 16}, TScaleCase{30, 20, 22, 24},
-                                         TScaleCase{40, 27, 30, 32}));
+                                         TScaleCase{40, 27, 30, 32}),
+                         [](const testing::TestParamInfo<TScaleCase>& info) {
+                             return "Scale" + std::to_string(info.param.c);
+                         });
 
 TEST(FigureVertices, LiteralSquareAndOctagonAtFullSize) {
     TRecordingCanvas canvas;
@@ -101,8 +108,8 @@ TEST(FigureVertices, EachKindDrawsTheShapeOfItsGroup) {
                                                       {ItemKind::P, "Rectangle(80,80,116,116)"}};
     for (const auto& [kind, prefix] : cases) {
         TRecordingCanvas canvas;
-        const TModelStore store = test::NewStore();
-        DrawFigure(canvas, store, 100, 100, NoNode, kind, "");
+        const TSettings settings;
+        DrawFigure(canvas, settings, 100, 100, NoNode, kind, "");
         ASSERT_FALSE(canvas.Calls.empty());
         EXPECT_EQ(canvas.Calls[0].Op.rfind(prefix, 0), 0u) << canvas.Calls[0].Op;
     }
@@ -121,18 +128,22 @@ struct TTextCase {
     int labelUp;    // Round(34c/20)
 };
 
+void PrintTo(const TTextCase& c, std::ostream* out) {
+    *out << "scale " << c.c;
+}
+
 class FigureTexts : public testing::TestWithParam<TTextCase> {};
 
 TEST_P(FigureTexts, NumberCodeAndLabelPlacesAndSizes) {
     const TTextCase t = GetParam();
-    TModelStore store = test::NewStore();
-    store.Scale = t.c;
-    store.FontSize = 10;
-    store.ShowNames = FlagOn;
-    store.BackGround = 0x00FFFF;
+    TSettings settings;
+    settings.Scale = t.c;
+    settings.FontSize = 10;
+    settings.ShowNames = FlagOn;
+    settings.BackGround = 0x00FFFF;
     TRecordingCanvas canvas;
     canvas.SetBrushColor(0xC0C0C0);
-    DrawFigure(canvas, store, 500, 400, 42, ItemKind::K, "Node");
+    DrawFigure(canvas, settings, 500, 400, 42, ItemKind::K, "Node");
 
     ASSERT_EQ(canvas.Calls.size(), 4u);
     const test::TCall& number = canvas.Calls[1];
@@ -166,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, FigureTexts,
                                          TTextCase{10, 4, 0, 2, 4, 5, 4, 5, 17},
                                          TTextCase{20, 7, 1, 5, 8, 10, 9, 10, 34},
                                          TTextCase{30, 10, 2, 8, 12, 15, 14, 15, 51},
-                                         TTextCase{40, 14, 2, 10, 16, 20, 18, 20, 68}));
+                                         TTextCase{40, 14, 2, 10, 16, 20, 18, 20, 68}),
+                         [](const testing::TestParamInfo<TTextCase>& info) {
+                             return "Scale" + std::to_string(info.param.c);
+                         });
 
 // What is drawn besides the figure, by names shown, number and pen mode.
 struct TLabelCase {
@@ -176,18 +190,24 @@ struct TLabelCase {
     Ops texts;
 };
 
+void PrintTo(const TLabelCase& c, std::ostream* out) {
+    *out << (c.showNames ? "names shown" : "names hidden") << ", "
+         << (c.number == NoNode ? "bare figure" : "numbered") << ", "
+         << (c.mode == TPenMode::Copy ? "copy" : "not-xor");
+}
+
 class FigureLabel : public testing::TestWithParam<TLabelCase> {};
 
 TEST_P(FigureLabel, TextsAndLabelBox) {
     const TLabelCase t = GetParam();
-    TModelStore store = test::NewStore();
-    store.ShowNames = t.showNames ? FlagOn : FlagOff;
-    store.BackGround = 0x00FFFF;
+    TSettings settings;
+    settings.ShowNames = t.showNames ? FlagOn : FlagOff;
+    settings.BackGround = 0x00FFFF;
     TRecordingCanvas canvas;
     canvas.SetPenMode(t.mode);
     canvas.SetPenColor(0x00FFFF);
     canvas.SetBrushColor(0xC0C0C0);
-    DrawFigure(canvas, store, 100, 100, t.number, ItemKind::Q, "Bank");
+    DrawFigure(canvas, settings, 100, 100, t.number, ItemKind::Q, "Bank");
 
     Ops ops = canvas.Ops();
     ASSERT_FALSE(ops.empty());
@@ -212,23 +232,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TLabelCase{true, NoNode, TPenMode::Copy, {"Rectangle(90,66,130,80)"}},
                     TLabelCase{false, NoNode, TPenMode::Copy, {}},
                     TLabelCase{true, NoNode, TPenMode::NotXor, {}},
-                    TLabelCase{false, NoNode, TPenMode::NotXor, {}}));
+                    TLabelCase{false, NoNode, TPenMode::NotXor, {}}),
+    [](const testing::TestParamInfo<TLabelCase>& info) {
+        const TLabelCase& c = info.param;
+        return std::string(c.showNames ? "Names" : "NoNames") +
+               (c.number == NoNode ? "Bare" : "Numbered") +
+               (c.mode == TPenMode::Copy ? "Copy" : "NotXor");
+    });
 
 // Skipping a figure that lies wholly outside the visible part changes nothing that shows,
 // and a figure far away costs no drawing at all.
 TEST(FigureCulling, SkipsOnlyWhatCannotShow) {
-    TModelStore store = test::NewStore();
-    store.ShowNames = FlagOn;
+    TSettings settings;
+    settings.ShowNames = FlagOn;
     const std::string name(30, 'W'); // 300 pixels wide at the recording canvas's size 10
     const TRect visible{1000, 1000, 1500, 1500};
     int skipped = 0;
     for (int x = 500; x <= 1700; x += 13)
         for (int y = 800; y <= 1700; y += 9) {
             TRecordingCanvas all;
-            DrawFigure(all, store, x, y, 5, ItemKind::Q, name);
+            DrawFigure(all, settings, x, y, 5, ItemKind::Q, name);
             TRecordingCanvas culled;
             culled.Visible = visible;
-            DrawFigure(culled, store, x, y, 5, ItemKind::Q, name);
+            DrawFigure(culled, settings, x, y, 5, ItemKind::Q, name);
             const auto showing = test::OpsShowingIn(all.Calls, visible);
             if (!showing.empty()) {
                 ASSERT_EQ(culled.Ops(), all.Ops()) << x << "," << y;
@@ -238,10 +264,10 @@ TEST(FigureCulling, SkipsOnlyWhatCannotShow) {
     EXPECT_GT(skipped, 0);
     TRecordingCanvas far;
     far.Visible = visible;
-    DrawFigure(far, store, 1250, 1800, 5, ItemKind::Q, name);
-    DrawFigure(far, store, 600, 1250, 5, ItemKind::Q, name);
-    DrawFigure(far, store, 1600, 1250, 5, ItemKind::Q, name);
-    DrawFigure(far, store, 1250, 900, 5, ItemKind::Q, name);
+    DrawFigure(far, settings, 1250, 1800, 5, ItemKind::Q, name);
+    DrawFigure(far, settings, 600, 1250, 5, ItemKind::Q, name);
+    DrawFigure(far, settings, 1600, 1250, 5, ItemKind::Q, name);
+    DrawFigure(far, settings, 1250, 900, 5, ItemKind::Q, name);
     EXPECT_TRUE(far.Calls.empty());
 }
 

@@ -14,20 +14,21 @@ using Ops = std::vector<std::string>;
 constexpr TColor Fore = 0xC0C0C0;
 constexpr TColor Back = 0x00FFFF;
 
-int Make(TModelStore& store, ItemKind kind, int x, int y, int level, const std::string& name) {
+int Make(TModel& store, ItemKind kind, int x, int y, int level, const std::string& name) {
     return test::PlaceNode(store, {kind, x, y, level, 0, name});
 }
 
-void Link(TModelStore& store, int source, int target, TPoint xy1, TPoint xy2) {
-    ASSERT_EQ(AddLink(store, source, target, xy1, xy2), "");
+void Link(TModel& store, int source, int target, TPoint xy1, TPoint xy2) {
+    TEdit edit(store);
+    ASSERT_EQ(AddLink(edit, source, target, xy1, xy2), "");
 }
 
 // Level 1 holds nodes 1 (Q) and 2 (S) linked both ways, and node 1 links to node 3 on level 2.
 class PaintTest : public testing::Test {
 protected:
     void SetUp() override {
-        store.ForeGround = Fore;
-        store.BackGround = Back;
+        settings.ForeGround = Fore;
+        settings.BackGround = Back;
         Make(store, ItemKind::Q, 100, 100, 1, "Queue");
         Make(store, ItemKind::S, 300, 100, 1, "Server");
         Make(store, ItemKind::K, 200, 300, 2, "Key");
@@ -45,18 +46,19 @@ protected:
     }
 
     void Figure(TCanvas& canvas, int node) const {
-        DrawFigure(canvas, store, store[node].X, store[node].Y, node, store[node].Kind,
+        DrawFigure(canvas, settings, store[node].X, store[node].Y, node, store[node].Kind,
                    store[node].Name);
     }
 
-    TModelStore store = test::NewStore();
+    TModel store = NewModel(0);
+    TSettings settings;
     TLevelView view;
 };
 
 TEST_F(PaintTest, RepaintClearsThenDrawsLinksFromBothEndsThenFiguresInSlotOrder) {
     TRecordingCanvas canvas;
     canvas.SetPenMode(TPenMode::NotXor);
-    PaintBox1Paint(canvas, store, view);
+    PaintBox1Paint(canvas, {store, settings, view});
 
     TRecordingCanvas expected = DrawingCanvas();
     DrawArrow(expected, 100, 100, 160, 100, 240, 100, 300, 100); // 1 -> 2, from node 1
@@ -82,15 +84,15 @@ TEST_F(PaintTest, RepaintClearsThenDrawsLinksFromBothEndsThenFiguresInSlotOrder)
 
 TEST_F(PaintTest, ExceptLeavesOutTheNodeAndEveryLinkOfIt) {
     TRecordingCanvas canvas;
-    RedrawShapes(canvas, store, view, 2);
+    RedrawShapes(canvas, {store, settings, view}, 2);
     TRecordingCanvas expected = DrawingCanvas();
     Figure(expected, 1);
     EXPECT_EQ(canvas.Ops(), expected.Ops());
 
     TRecordingCanvas all;
-    RedrawShapes(all, store, view, 0);
+    RedrawShapes(all, {store, settings, view}, 0);
     TRecordingCanvas noNode;
-    RedrawShapes(noNode, store, view, NoNode);
+    RedrawShapes(noNode, {store, settings, view}, NoNode);
     EXPECT_EQ(noNode.Ops(), all.Ops());
 }
 
@@ -103,27 +105,27 @@ TEST_F(PaintTest, ANodeInSlot999IsDrawnWhenNoNodeIsLeftOut) {
     rec.Level = 1;
     store.TopNumber = NoNode + 1;
     TRecordingCanvas canvas;
-    RedrawShapes(canvas, store, view, NoNode);
+    RedrawShapes(canvas, {store, settings, view}, NoNode);
     EXPECT_EQ(canvas.Ops().back(), "Rectangle(480,480,520,520)");
 }
 
 TEST_F(PaintTest, LinksOnlyBetweenNodesOfTheLevel) {
     view.ViewLevel = 2;
     TRecordingCanvas canvas;
-    RedrawShapes(canvas, store, view, 0);
+    RedrawShapes(canvas, {store, settings, view}, 0);
     TRecordingCanvas expected = DrawingCanvas();
     Figure(expected, 3);
     EXPECT_EQ(canvas.Ops(), expected.Ops());
 
     TRecordingCanvas links;
-    DrawLinks(links, store, view, 3);
+    DrawLinks(links, {store, settings, view}, 3);
     EXPECT_TRUE(links.Calls.empty());
 }
 
 TEST_F(PaintTest, PositionsFollowTheScale) {
-    store.Scale = 40;
+    settings.Scale = 40;
     TRecordingCanvas canvas;
-    RedrawShapes(canvas, store, view, 2);
+    RedrawShapes(canvas, {store, settings, view}, 2);
     ASSERT_FALSE(canvas.Calls.empty());
     EXPECT_EQ(canvas.Calls[0].Op, "Rectangle(160,160,240,240)");
 }
@@ -134,7 +136,7 @@ TEST_F(PaintTest, DrawLinksDrawsOutputsThenInputsWithTheCallersState) {
     canvas.SetPenColor(Back);
     canvas.SetBrushColor(Back);
     canvas.SetPenMode(TPenMode::NotXor);
-    DrawLinks(canvas, store, view, 1);
+    DrawLinks(canvas, {store, settings, view}, 1);
 
     TRecordingCanvas expected;
     DrawArrow(expected, 100, 100, 160, 100, 240, 100, 300, 100);
@@ -149,10 +151,10 @@ TEST_F(PaintTest, DrawLinksDrawsOutputsThenInputsWithTheCallersState) {
 }
 
 TEST_F(PaintTest, SelectedNodeIsFuchsiaWithAMaroonOutline) {
-    store.ShowNames = FlagOn;
+    settings.ShowNames = FlagOn;
     TRecordingCanvas canvas;
     canvas.SetPenMode(TPenMode::NotXor);
-    DrawSelected(canvas, store, 2);
+    DrawSelected(canvas, {store, settings, view}, 2);
     TRecordingCanvas expected;
     Figure(expected, 2);
     EXPECT_EQ(canvas.Ops(), expected.Ops());
@@ -181,7 +183,7 @@ protected:
 
 TEST_F(SublevelTest, InputAndOutputArrowsComeFirstAndGoToTheCorners) {
     TRecordingCanvas canvas;
-    RedrawShapes(canvas, store, view, 0);
+    RedrawShapes(canvas, {store, settings, view}, 0);
     TRecordingCanvas expected = DrawingCanvas();
     DrawArrow(expected, 10, 10, 10, 10, 10, 10, 200, 200);
     DrawArrow(expected, 400, 200, 1490, 10, 1490, 10, 1490, 10);
@@ -198,7 +200,7 @@ TEST_F(SublevelTest, InputAndOutputArrowsComeFirstAndGoToTheCorners) {
 
 TEST_F(SublevelTest, ExceptLeavesOutItsOwnLevelArrow) {
     TRecordingCanvas withoutInput;
-    InOutArrows(withoutInput, store, view, 4);
+    InOutArrows(withoutInput, {store, settings, view}, 4);
     TRecordingCanvas expected;
     DrawArrow(expected, 400, 200, 1490, 10, 1490, 10, 1490, 10);
     EXPECT_EQ(withoutInput.Ops(), expected.Ops());
@@ -206,27 +208,27 @@ TEST_F(SublevelTest, ExceptLeavesOutItsOwnLevelArrow) {
     view.ViewSubInput = NoNode;
     view.ViewSubOutput = NoNode;
     TRecordingCanvas none;
-    InOutArrows(none, store, view, 0);
+    InOutArrows(none, {store, settings, view}, 0);
     EXPECT_TRUE(none.Calls.empty());
 }
 
 TEST_F(SublevelTest, DrawLinksAddsTheLevelArrowOfTheOwnersInputAndOutput) {
     TRecordingCanvas input;
-    DrawLinks(input, store, view, 4);
+    DrawLinks(input, {store, settings, view}, 4);
     TRecordingCanvas expected;
     DrawArrow(expected, 10, 10, 10, 10, 10, 10, 200, 200);
     EXPECT_EQ(input.Ops(), expected.Ops());
 
     TRecordingCanvas middle;
-    DrawLinks(middle, store, view, 6);
+    DrawLinks(middle, {store, settings, view}, 6);
     EXPECT_TRUE(middle.Calls.empty());
 }
 
 TEST_F(SublevelTest, ATopLevelDrawsNoLevelArrows) {
     view.ViewLevel = 1;
     TRecordingCanvas canvas;
-    InOutArrows(canvas, store, view, 0);
-    DrawLinks(canvas, store, view, 4);
+    InOutArrows(canvas, {store, settings, view}, 0);
+    DrawLinks(canvas, {store, settings, view}, 4);
     EXPECT_TRUE(canvas.Calls.empty());
 }
 
@@ -241,7 +243,7 @@ TEST(LevelView, BordersAreTheEdgeBandOfTheSurface) {
 }
 
 TEST(LevelView, IsVisibleComparesTheLevel) {
-    TModelStore store = test::NewStore();
+    TModel store = NewModel(0);
     const int node = Make(store, ItemKind::Q, 100, 100, 3, "");
     TLevelView view;
     EXPECT_FALSE(IsVisible(store, view, node));
@@ -254,8 +256,9 @@ TEST(LevelView, IsVisibleComparesTheLevel) {
 // A grid of linked nodes, repainted whole and for a visible part only: whatever may show in
 // that part is drawn the same, in the same order.
 TEST(RepaintCulling, TheVisiblePartIsDrawnAsInTheFullRepaint) {
-    TModelStore store = test::NewStore();
-    store.ShowNames = FlagOn;
+    TModel store = NewModel(0);
+    TSettings settings;
+    settings.ShowNames = FlagOn;
     std::vector<int> nodes;
     for (int i = 0; i < 120; ++i)
         nodes.push_back(Make(store, static_cast<ItemKind>(i % KindCount), 40 + (i % 12) * 90,
@@ -269,11 +272,11 @@ TEST(RepaintCulling, TheVisiblePartIsDrawnAsInTheFullRepaint) {
         }
     const TLevelView view;
     TRecordingCanvas all;
-    PaintBox1Paint(all, store, view);
+    PaintBox1Paint(all, {store, settings, view});
     for (const TRect visible : {TRect{0, 0, 400, 300}, TRect{350, 420, 700, 650}}) {
         TRecordingCanvas culled;
         culled.Visible = visible;
-        PaintBox1Paint(culled, store, view);
+        PaintBox1Paint(culled, {store, settings, view});
         EXPECT_EQ(test::OpsShowingIn(culled.Calls, visible),
                   test::OpsShowingIn(all.Calls, visible));
         EXPECT_LT(culled.Calls.size(), all.Calls.size() / 2);

@@ -18,7 +18,6 @@ struct TGraphCase {
     std::function<void(TModelBuilder&)> Build;
     std::vector<std::string> Lines; // UTF-8
     TCheckOutcome Outcome;
-    int DialogValue;
 };
 
 std::vector<std::string> Utf8Lines(const TCheckReport& report) {
@@ -29,17 +28,15 @@ std::vector<std::string> Utf8Lines(const TCheckReport& report) {
 }
 
 const TGraphCase GraphCases[] = {
-    {"empty model", [](TModelBuilder&) {}, {}, TCheckOutcome::Clean, 0},
+    {"empty model", [](TModelBuilder&) {}, {}, TCheckOutcome::Clean},
     {"lone queue: no input, then the error of no output",
      [](TModelBuilder& m) { m.Node(5, ItemKind::Q, "Queue1"); },
      {"1: Узел N5:Queue1 не имеет входов", "2Ошибка!   Узел N5:Queue1 не имеет выходов"},
-     TCheckOutcome::Errors,
-     1000},
+     TCheckOutcome::Errors},
     {"terminator without input; without output it is fine",
      [](TModelBuilder& m) { m.Node(1, ItemKind::T, "Конец"); },
      {"1: Узел N1:Конец не имеет входов"},
-     TCheckOutcome::PossibleErrors,
-     1},
+     TCheckOutcome::PossibleErrors},
     {"terminator with an output",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::AG, "Gen");
@@ -48,8 +45,7 @@ const TGraphCase GraphCases[] = {
          m.Link(2, 2);
      },
      {"1: Безусловный терминатор N2:Term не может иметь выходов"},
-     TCheckOutcome::PossibleErrors,
-     1},
+     TCheckOutcome::PossibleErrors},
     {"send without output is fine, without input it is not",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::SND, "Sent");
@@ -57,13 +53,11 @@ const TGraphCase GraphCases[] = {
          m.Link(1, 2);
      },
      {"1: Узел N1:Sent не имеет входов"},
-     TCheckOutcome::PossibleErrors,
-     1},
+     TCheckOutcome::PossibleErrors},
     {"parent without links gives nothing",
      [](TModelBuilder& m) { m.Node(1, ItemKind::P, "Отдел"); },
      {},
-     TCheckOutcome::Clean,
-     0},
+     TCheckOutcome::Clean},
     {"generator with an input and two outputs",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::AG, "Gen");
@@ -75,8 +69,7 @@ const TGraphCase GraphCases[] = {
      },
      {"1: Генератор транзактов N1:Gen не может иметь входящих ссылок",
       "2: Узел AG N1:Gen может иметь только один выход"},
-     TCheckOutcome::PossibleErrors,
-     2},
+     TCheckOutcome::PossibleErrors},
     {"creator with one output",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::AG, "Gen");
@@ -87,8 +80,7 @@ const TGraphCase GraphCases[] = {
      },
      {"1Ошибка!   Узел N2:Копия типа Creat должен иметь строго 2 выхода",
       "2: Узел Creat N2:Копия должен иметь 2 выхода: для порождающего и порожденных транзактов"},
-     TCheckOutcome::Errors,
-     1000},
+     TCheckOutcome::Errors},
     {"creator with three outputs",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::AG, "Gen");
@@ -100,8 +92,7 @@ const TGraphCase GraphCases[] = {
      },
      {"1Ошибка!   Узел N2:Cr типа Creat должен иметь строго 2 выхода",
       "2: Узел Creat N2:Cr должен иметь 2 выхода: для порождающего и порожденных транзактов"},
-     TCheckOutcome::Errors,
-     1000},
+     TCheckOutcome::Errors},
     {"creator with no output gives three lines",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::AG, "Gen");
@@ -111,17 +102,15 @@ const TGraphCase GraphCases[] = {
      {"1Ошибка!   Узел N2:Cr не имеет выходов",
       "2Ошибка!   Узел N2:Cr типа Creat должен иметь строго 2 выхода",
       "3: Узел Creat N2:Cr должен иметь 2 выхода: для порождающего и порожденных транзактов"},
-     TCheckOutcome::Errors,
-     1000},
-    {"free slots below TopNumber give nothing, whatever their stale kind",
+     TCheckOutcome::Errors},
+    {"free slots below TopNumber give nothing",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::CR, "Stale");
          m.Node(2, ItemKind::P, "Owner");
          m.Free(1);
      },
      {},
-     TCheckOutcome::Clean,
-     0},
+     TCheckOutcome::Clean},
     {"the counter runs over the lines of all nodes",
      [](TModelBuilder& m) {
          m.Node(3, ItemKind::Q, "Serv1");
@@ -129,8 +118,7 @@ const TGraphCase GraphCases[] = {
      },
      {"1: Узел N3:Serv1 не имеет входов", "2Ошибка!   Узел N3:Serv1 не имеет выходов",
       "3: Узел N7:Term не имеет входов"},
-     TCheckOutcome::Errors,
-     1000},
+     TCheckOutcome::Errors},
 };
 
 TEST(CheckGraph, RulesLinesAndOutcome) {
@@ -138,10 +126,9 @@ TEST(CheckGraph, RulesLinesAndOutcome) {
         SCOPED_TRACE(c.Title);
         TModelBuilder model;
         c.Build(model);
-        const TCheckReport report = CheckGraph(model.Store);
+        const TCheckReport report = CheckGraph(model.Model);
         EXPECT_EQ(Utf8Lines(report), c.Lines);
         EXPECT_EQ(report.Outcome, c.Outcome);
-        EXPECT_EQ(report.DialogValue(), c.DialogValue);
     }
 }
 
@@ -155,27 +142,26 @@ TEST(CheckGraph, AThousandPossibleErrorsAreNoError) {
         model.Link(n, n % count + 1);
         model.Link(n, (n + 1) % count + 1);
     }
-    const TCheckReport report = CheckGraph(model.Store);
+    const TCheckReport report = CheckGraph(model.Model);
     ASSERT_EQ(report.Lines.size(), 1000u);
     EXPECT_EQ(Cp1251ToUtf8(report.Lines.back()),
               "1000: Узел AG N500:G может иметь только один выход");
     EXPECT_EQ(report.Outcome, TCheckOutcome::PossibleErrors);
-    EXPECT_EQ(report.DialogValue(), 1000);
 }
 
 TEST(CheckNodeCount, RefusedAtTheLimitOrWithNoSlotLeft) {
-    TModelStore store = test::NewStore();
+    TModel store = NewModel(0);
     store.TopNumber = 999;
-    EXPECT_EQ(CheckNodeCount(store), "");
+    EXPECT_EQ(CheckNodeCount(store, 0), "");
     store.TopNumber = 1000;
-    EXPECT_EQ(Cp1251ToUtf8(CheckNodeCount(store)),
+    EXPECT_EQ(Cp1251ToUtf8(CheckNodeCount(store, 0)),
               "Превышено максимальное число узлов для данной версии");
 
     // Automatic numbers start above StartNumber: a model loaded with StartNumber 1000 is full
     // however few nodes it holds.
-    TModelStore loaded = test::NewStore(1000);
+    TModel loaded = NewModel(0);
     loaded.TopNumber = 4;
-    EXPECT_EQ(CheckNodeCount(loaded), NodeLimitMessage());
+    EXPECT_EQ(CheckNodeCount(loaded, 1000), NodeLimitMessage());
 }
 
 TEST(CheckLinkStart, FirstRuleThatHoldsAnswers) {
@@ -212,7 +198,7 @@ TEST(CheckLinkStart, FirstRuleThatHoldsAnswers) {
     };
     for (const auto& [node, message] : cases) {
         SCOPED_TRACE(node);
-        EXPECT_EQ(Cp1251ToUtf8(CheckLinkStart(m.Store, node)), message);
+        EXPECT_EQ(Cp1251ToUtf8(CheckLinkStart(m.Model, node)), message);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/edit.h"
 #include "model/links.h"
 #include "model/store.h"
 #include "support/test_support.h"
@@ -16,10 +17,10 @@ namespace korvald::test {
 // a fixture reads like the model it describes. Names, conditions and texts are given in UTF-8.
 class TModelBuilder {
 public:
-    TModelStore Store = NewStore();
+    TModel Model = NewModel(0);
 
     TItemRec& Node(int n, ItemKind kind, const std::string& name, int level = 1) {
-        TItemRec& rec = Store[n];
+        TItemRec& rec = Model[n];
         rec = TItemRec{};
         rec.Number = n;
         rec.Name = W(name);
@@ -31,62 +32,64 @@ public:
         rec.OutLinks[1] = FirstLinkPos;
         for (int k = 1; k <= 6; ++k)
             rec.Params[k] = "none";
-        Store.ItemUsed[n] = FlagOn;
-        Store.ItemTexts[n] = TItemTexts{TTextList{}, TTextList{}, {}};
-        Store.TopNumber = std::max(Store.TopNumber, n + 1);
+        Model.ItemUsed[n] = FlagOn;
+        Model.ItemTexts[n] = TItemTexts{TTextList{}, TTextList{}, {}};
+        Model.TopNumber = std::max(Model.TopNumber, n + 1);
         return rec;
     }
 
     void Params(int n, std::initializer_list<std::string> params) {
         int k = 1;
         for (const std::string& param : params)
-            Store[n].Params[k++] = W(param);
+            Model[n].Params[k++] = W(param);
     }
 
     // Returns the output position the link took.
     int Link(int from, int to, const std::string& condition = "1") {
-        const TPoint s{Store[from].X, Store[from].Y};
-        const TPoint t{Store[to].X, Store[to].Y};
-        EXPECT_EQ(AddLink(Store, from, to, ThirdPoint(s, t), TwoThirdsPoint(s, t)), "");
-        const int pos = Store[from].OutLinks[1] - 1;
-        Store[from].Conditions[pos] = W(condition);
+        const TPoint s{Model[from].X, Model[from].Y};
+        const TPoint t{Model[to].X, Model[to].Y};
+        TEdit edit(Model);
+        EXPECT_EQ(AddLink(edit, from, to, ThirdPoint(s, t), TwoThirdsPoint(s, t)), "");
+        const int pos = Model[from].OutLinks[1] - 1;
+        Model[from].Conditions[pos] = W(condition);
         return pos;
     }
 
     // The level `owner` opens, with its input and output nodes (NoNode when none is marked);
     // a marked node holds the owner in a one-sided link entry.
     void Opens(int owner, int level, int input = NoNode, int output = NoNode) {
-        TItemRec& rec = Store[owner];
+        TItemRec& rec = Model[owner];
         rec.SubLevel = level;
         rec.SubInput = input;
         rec.SubOutput = output;
         if (input != NoNode) {
-            TItemRec& in = Store[input];
+            TItemRec& in = Model[input];
             in.InLinks[in.InLinks[1]++] = owner;
         }
         if (output != NoNode) {
-            TItemRec& out = Store[output];
+            TItemRec& out = Model[output];
             const int pos = out.OutLinks[1]++;
             out.OutLinks[pos] = owner;
             out.Conditions[pos] = "1";
-            Store.ItemTexts[output].LinkSources[pos] = TTextList{};
+            Model.ItemTexts[output].LinkSources[pos] = TTextList{};
         }
     }
 
     void GlobalSource(int n, std::initializer_list<std::string> lines) {
-        Store.ItemTexts[n].GlobalSource = Lines(lines);
+        Model.ItemTexts[n].GlobalSource = Lines(lines);
     }
     void ClCode(int n, std::initializer_list<std::string> lines) {
-        Store.ItemTexts[n].ClCode = Lines(lines);
+        Model.ItemTexts[n].ClCode = Lines(lines);
     }
     void LinkSource(int n, int pos, std::initializer_list<std::string> lines) {
-        Store.ItemTexts[n].LinkSources[pos] = Lines(lines);
+        Model.ItemTexts[n].LinkSources[pos] = Lines(lines);
     }
 
-    // Frees a slot the way erasing does: the record keeps its stale fields.
+    // Frees a slot the way erasing does.
     void Free(int n) {
-        Store[n].Number = 0;
-        Store.ItemUsed[n] = 0;
+        Model[n] = FreeRecord(n);
+        Model.ItemUsed[n] = 0;
+        Model.ItemTexts[n] = TItemTexts{};
     }
 
     static TTextList Lines(std::initializer_list<std::string> lines) {

@@ -20,7 +20,7 @@ std::string Golden(const std::string& name) {
 
 // Compared as UTF-8 so that a failure shows a readable diff; the conversion is one to one, so
 // equal texts are equal bytes.
-void ExpectGolden(const TModelStore& store, const std::string& name) {
+void ExpectGolden(const TModel& store, const std::string& name) {
     const std::string golden = Golden(name);
     ASSERT_NE(golden.find("\r\n"), std::string::npos) << name << " lost its CR LF line ends";
     EXPECT_EQ(Cp1251ToUtf8(ProgramText(store)), Cp1251ToUtf8(golden));
@@ -28,9 +28,9 @@ void ExpectGolden(const TModelStore& store, const std::string& name) {
 
 // Five nodes with the start-up options: generator, queue, server with two branches and two
 // terminators; the same model as worked_example.kgf.
-TModelStore WorkedExample() {
+TModel WorkedExample() {
     TModelBuilder m;
-    m.Store.ModelName = "Test model";
+    m.Model.ModelName = "Test model";
     m.Node(1, ItemKind::AG, "Gen");
     m.Params(1, {"0", "expo", "10", "0", "0", "none"});
     m.Node(2, ItemKind::Q, "Queue1");
@@ -40,14 +40,14 @@ TModelStore WorkedExample() {
     m.Node(5, ItemKind::T, "Term2");
     const std::pair<int, int> places[] = {{100, 60}, {100, 180}, {100, 300}, {40, 420}, {160, 420}};
     for (int n = 1; n <= 5; ++n) {
-        m.Store[n].X = places[n - 1].first;
-        m.Store[n].Y = places[n - 1].second;
+        m.Model[n].X = places[n - 1].first;
+        m.Model[n].Y = places[n - 1].second;
     }
     m.Link(1, 2);
     m.Link(2, 3);
     m.Link(3, 4, "t->ps>5");
     m.Link(3, 5);
-    return std::move(m.Store);
+    return std::move(m.Model);
 }
 
 TEST(Program, WorkedExample) {
@@ -56,16 +56,16 @@ TEST(Program, WorkedExample) {
 
 // No node, no variable, no text: the fixed lines only, and the node count is TopNumber.
 TEST(Program, ModelWithoutNodes) {
-    ExpectGolden(test::NewStore(), "empty_model.CPP");
+    ExpectGolden(NewModel(0), "empty_model.CPP");
 }
 
 // Variables with and without values, model texts, node texts, branches of two and three
 // outputs, a creator, second outputs to pay, rent and down nodes, generators on two levels
 // (one with a second output it never names), a parent with texts that are never written, and
 // a freed slot below TopNumber that still counts in the node count while the parent does not.
-TModelStore BankModel() {
+TModel BankModel() {
     TModelBuilder m;
-    TModelStore& s = m.Store;
+    TModel& s = m.Model;
     s.ModelName = W("Банк");
     s.ModBegOptions = {"", "X1", "X2", "1000", "(long)time(NULL)", "geo", "0.5", "X7", "flow", "4"};
     s.ModEndOptions = {"", "bank.rep", "1", "60", "none"};
@@ -141,7 +141,7 @@ TModelStore BankModel() {
     m.Link(15, 3);
     m.LinkSource(16, m.Link(16, 8, "t->x>0"), {"not written"});
     m.Link(17, 8);
-    return std::move(m.Store);
+    return std::move(m.Model);
 }
 
 TEST(Program, BranchesTextsAndVariables) {
@@ -151,9 +151,9 @@ TEST(Program, BranchesTextsAndVariables) {
 // Links into and out of the levels of parents (marked input and output nodes, none marked),
 // links back up to rent and down nodes from inside their levels, and send nodes with and
 // without outputs.
-TModelStore LevelLinks() {
+TModel LevelLinks() {
     TModelBuilder m;
-    m.Store.ModelName = "Levels";
+    m.Model.ModelName = "Levels";
     m.Node(1, ItemKind::AG, "Gen");
     m.Node(2, ItemKind::Q, "Q2");
     m.Node(3, ItemKind::P, "Sub");
@@ -177,7 +177,7 @@ TModelStore LevelLinks() {
     m.Opens(10, 12);
     m.Opens(13, 13, 14, 14);
     m.Opens(16, 14);
-    m.Store[6].Conditions[2] = "t->done";
+    m.Model[6].Conditions[2] = "t->done";
 
     m.Link(1, 2);
     m.Link(2, 3);
@@ -195,7 +195,7 @@ TModelStore LevelLinks() {
     m.Link(16, 4);
     m.Link(17, 16);
     m.Link(18, 16);
-    return std::move(m.Store);
+    return std::move(m.Model);
 }
 
 TEST(Program, LinksAcrossLevels) {
@@ -203,7 +203,7 @@ TEST(Program, LinksAcrossLevels) {
 }
 
 TEST(Program, ProgressRunsOverEveryNodeInUse) {
-    TModelStore store = LevelLinks();
+    TModel store = LevelLinks();
     store[17].Number = 0;
     std::vector<std::pair<int, int>> ranges;
     std::vector<int> positions;
@@ -219,7 +219,7 @@ TEST(MakeKRVFile, WritesTheProgramOverAnExistingFile) {
     const test::TTempDir dir;
     const std::string path = dir.File("MODEL.CPP");
     test::WriteBytes(path, std::string(100000, 'x'));
-    const TModelStore store = WorkedExample();
+    const TModel store = WorkedExample();
     int last = -1;
     const TFileResult result =
         MakeKRVFile(store, path, {{}, [&](int position) { last = position; }});

@@ -50,9 +50,9 @@ TEST(Statements, LayoutOfEveryKind) {
         m.Link(20, 9);
         m.Link(20, 10);
         if (OpensSublevel(c.Kind))
-            m.Store[20].SubInput = 14;
-        EXPECT_EQ(MakeNodeStatement(m.Store, 20, false), c.Named);
-        EXPECT_EQ(MakeNodeStatement(m.Store, 20, true), c.WithFw);
+            m.Model[20].SubInput = 14;
+        EXPECT_EQ(MakeNodeStatement(m.Model, 20, false), c.Named);
+        EXPECT_EQ(MakeNodeStatement(m.Model, 20, true), c.WithFw);
     }
 }
 
@@ -158,13 +158,13 @@ const TStatementCase StatementCases[] = {
          m.Node(9, ItemKind::T, "Maker");
          m.Link(2, 9);
          m.Link(2, 8);
-         std::swap(m.Store[2].OutLinks[2], m.Store[2].OutLinks[3]);
+         std::swap(m.Model[2].OutLinks[2], m.Model[2].OutLinks[3]);
      },
      2, false, R"(creat("Cr", none, none, none, 8, 9);)"},
     {"a name of thirty characters is written whole",
      [](TModelBuilder& m) {
          m.Node(1, ItemKind::T, "Терминатор заявок номер 123456");
-         ASSERT_EQ(m.Store[1].Name.size(), NameWidth);
+         ASSERT_EQ(m.Model[1].Name.size(), NameWidth);
      },
      1, false, R"(term("Терминатор заявок номер 123456");)"},
     {"an empty parameter leaves nothing between its commas",
@@ -179,7 +179,7 @@ const TStatementCase StatementCases[] = {
     {"a node without its first output names no node",
      [](TModelBuilder& m) {
          m.Node(3, ItemKind::Q, "Q");
-         m.Store[3].OutLinks[2] = 77;
+         m.Model[3].OutLinks[2] = 77;
      },
      3, false, R"(queue("Q", none, 999);)"},
     {"a creator with one output names no node second",
@@ -187,7 +187,7 @@ const TStatementCase StatementCases[] = {
          m.Node(2, ItemKind::CR, "Cr");
          m.Node(9, ItemKind::T, "T");
          m.Link(2, 9);
-         m.Store[2].OutLinks[3] = 77;
+         m.Model[2].OutLinks[3] = 77;
      },
      2, false, R"(creat("Cr", none, none, none, 9, 999);)"},
     {"the output node of a parent that has no successor names no node",
@@ -195,14 +195,14 @@ const TStatementCase StatementCases[] = {
          m.Node(12, ItemKind::P, "Parent");
          m.Node(15, ItemKind::D, "Out", 10);
          m.Opens(12, 10, NoNode, 15);
-         m.Store[12].OutLinks[2] = 77;
+         m.Model[12].OutLinks[2] = 77;
      },
      15, false, R"(direct("Out", 999);)"},
     {"a link to a freed slot is its plain number, whatever the slot held",
      [](TModelBuilder& m) {
          m.Node(5, ItemKind::Q, "Q5");
          m.Node(6, ItemKind::P, "Gone");
-         m.Store[6].SubInput = 14;
+         m.Model[6].SubInput = 14;
          m.Link(5, 6);
          m.Free(6);
      },
@@ -214,7 +214,7 @@ TEST(Statements, ExamplesAndSuccessors) {
         SCOPED_TRACE(c.Title);
         TModelBuilder m;
         c.Build(m);
-        EXPECT_EQ(Cp1251ToUtf8(MakeNodeStatement(m.Store, c.Node, c.UseFw)), c.Statement);
+        EXPECT_EQ(Cp1251ToUtf8(MakeNodeStatement(m.Model, c.Node, c.UseFw)), c.Statement);
     }
 }
 
@@ -226,10 +226,10 @@ TEST(Statements, NamedBuildersAgreeWithDispatcher) {
     m.Node(3, ItemKind::T, "T");
     m.Link(1, 2);
     m.Link(2, 3);
-    EXPECT_EQ(MakeAGStr(m.Store, 1, false), R"(ag("Gen",  1, none, none, none, none, none, 2);)");
-    EXPECT_EQ(MakeQStr(m.Store, 2, false), MakeNodeStatement(m.Store, 2, false));
-    EXPECT_EQ(MakeTStr(m.Store, 3), R"(term("T");)");
-    EXPECT_EQ(MakeStrLink(m.Store, 2, 2), "3");
+    EXPECT_EQ(MakeAGStr(m.Model, 1, false), R"(ag("Gen",  1, none, none, none, none, none, 2);)");
+    EXPECT_EQ(MakeQStr(m.Model, 2, false), MakeNodeStatement(m.Model, 2, false));
+    EXPECT_EQ(MakeTStr(m.Model, 3), R"(term("T");)");
+    EXPECT_EQ(MakeStrLink(m.Model, 2, 2), "3");
 }
 
 } // namespace

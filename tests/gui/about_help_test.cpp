@@ -1,5 +1,5 @@
-#include "shell/about.h"
-#include "shell/helpwindow.h"
+#include "shell/qt/about.h"
+#include "shell/qt/helpwindow.h"
 
 #include "gui/support/gui_support.h"
 

@@ -1,9 +1,9 @@
 // The graph check, program generation, display options, level image and the view switches.
 #include "app_test_support.h"
 
-#include "generator/checku.h"
-#include "shell/about.h"
-#include "shell/optionsu.h"
+#include "generator/qt/checku.h"
+#include "shell/qt/about.h"
+#include "shell/qt/optionsu.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>

@@ -11,8 +11,8 @@ using namespace korvald::test;
 namespace {
 
 // A model with a node on plane 1 and a P node whose sublevel holds a linked pair.
-TModelStore SampleModel(const TModelStore& settings) {
-    TModelStore model = settings;
+TModel SampleModel(const TModel& settings) {
+    TModel model = settings;
     ResetModel(model);
     model.ModelName = W("Порт");
     AddNode(model, ItemKind::AG, 100, 100);
@@ -71,20 +71,20 @@ private slots:
         TApp app;
         app.Trigger("Newfile1");
         Edit(app);
-        const TModelStore edited = app.Store;
+        const TModel edited = app.Store;
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {app.File("saved.kgf")};
         app.Trigger("Newfile1");
         QCOMPARE(app.Store.Modified, FlagOff);
         QCOMPARE(CountItems(app.Store), 0);
-        TModelStore reread = edited;
+        TModel reread = edited;
         QVERIFY(LoadKGFFile(reread, app.File("saved.kgf")));
         QVERIFY(SameModel(reread, edited));
     }
 
     void OpenLoadsAModel() {
         TApp app;
-        const TModelStore model = SampleModel(app.Store);
+        const TModel model = SampleModel(app.Store);
         QVERIFY(SaveKGFFile(model, app.File("port.kgf")));
         app.Store.Scale = 30; // Open's New puts the scale back before the areas are resized
         app.Port.Files = {app.File("port.kgf")};
@@ -121,7 +121,7 @@ private slots:
 
     void DamagedOrMissingFilesLeaveTheEmptyModel() {
         TApp app;
-        const TModelStore model = SampleModel(app.Store);
+        const TModel model = SampleModel(app.Store);
         QVERIFY(SaveKGFFile(model, app.File("whole.kgf")));
         const std::string whole = [&] {
             std::ifstream in(app.File("whole.kgf"), std::ios::binary);
@@ -156,7 +156,7 @@ private slots:
             QCOMPARE(app.Dialogs().back(), QStringLiteral("Korvald graph-file|*.KGF / KGF"));
             QCOMPARE(app.Store.Modified, FlagOff);
             QCOMPARE(app.Store.FileOpMode, 1);
-            TModelStore reread = app.Store;
+            TModel reread = app.Store;
             QVERIFY(LoadKGFFile(reread, path));
             QVERIFY(SameModel(reread, app.Store));
         }

@@ -2,7 +2,7 @@
 // list, resizing for the scale, closing, and the window menu.
 #include "app_test_support.h"
 
-#include "editor/qt_canvas.h"
+#include "editor/qt/qt_canvas.h"
 
 #include <QScrollBar>
 
@@ -18,7 +18,7 @@ struct TSublevelModel {
     int Output = 0;
     int Queue = 0;
 
-    explicit TSublevelModel(TModelStore& store) {
+    explicit TSublevelModel(TModel& store) {
         Rent = AddNode(store, ItemKind::RNT, 100, 100, 1, "Аренда");
         Queue = AddNode(store, ItemKind::Q, 300, 100);
         Input = AddNode(store, ItemKind::Q, 200, 200, 10);
@@ -164,7 +164,7 @@ private slots:
         app.Trigger("Newfile1");
         const TSublevelModel model(app.Store);
         DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
-        const TModelStore before = app.Store;
+        const TModel before = app.Store;
         app.Form->MdiArea->currentSubWindow()->close();
         QApplication::processEvents();
         QVERIFY(SameModel(app.Store, before));

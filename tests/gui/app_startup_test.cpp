@@ -3,7 +3,7 @@
 
 #include "model/ini.h"
 #include "modelfile/kgf_file.h"
-#include "shell/status_bar.h"
+#include "shell/qt/status_bar.h"
 
 #include <QToolButton>
 
@@ -45,7 +45,7 @@ private slots:
 
     void StartsWithAModelArgument() {
         TApp app;
-        TModelStore model = app.Store;
+        TModel model = app.Store;
         ResetModel(model);
         model.ModelName = W("Склад");
         AddNode(model, ItemKind::AG, 100, 100);

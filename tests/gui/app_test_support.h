@@ -6,8 +6,8 @@
 #include "gui/support/gui_support.h"
 #include "model/cp1251.h"
 #include "model/links.h"
-#include "modelfile/fileops.h"
-#include "shell/main_window.h"
+#include "modelfile/qt/fileops.h"
+#include "shell/qt/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,7 +56,7 @@ private:
 // The main window started in a fresh folder that holds the supplied MB.INI and NODES.INI.
 struct TApp {
     QTemporaryDir Dir;
-    TModelStore Store;
+    TModel Store;
     TAnsweringPort Port;
     std::unique_ptr<TForm1> Form;
 
@@ -141,7 +141,7 @@ struct TApp {
 };
 
 // A node made with the store API; the name is UTF-8.
-inline int AddNode(TModelStore& store, ItemKind kind, int x, int y, int level = 1,
+inline int AddNode(TModel& store, ItemKind kind, int x, int y, int level = 1,
                    const char* name = "") {
     TNewNode node;
     node.Kind = kind;

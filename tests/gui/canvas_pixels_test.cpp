@@ -1,5 +1,5 @@
-#include "editor/level_image.h"
-#include "editor/qt_canvas.h"
+#include "editor/qt/level_image.h"
+#include "editor/qt/qt_canvas.h"
 #include "model/links.h"
 #include "model/settings.h"
 
@@ -21,8 +21,8 @@ QImage Blank(int width, int height, QColor colour = Qt::white) {
 }
 
 // Nodes of every figure on level 1, linked in a ring with bends, and one node on level 2.
-TModelStore SampleModel() {
-    TModelStore store;
+TModel SampleModel() {
+    TModel store;
     InitSlots(store);
     ResetModel(store);
     store.ForeGround = Fore;
@@ -92,7 +92,7 @@ private slots:
     }
 
     void SquareFigureAtFullSize() {
-        TModelStore store = SampleModel();
+        TModel store = SampleModel();
         QImage image = Blank(200, 200);
         {
             QPainter painter(&image);
@@ -196,7 +196,7 @@ private slots:
     // The rubber band of mouse editing: links and bare figures drawn twice in NotXor mode
     // leave the level exactly as it was.
     void NotXorDrawnTwiceRestoresTheImage() {
-        TModelStore store = SampleModel();
+        TModel store = SampleModel();
         const TLevelView view;
         QImage image(720, 560, QImage::Format_RGB32);
         RenderLevel(image, store, view, QPoint(0, 0));
@@ -222,7 +222,7 @@ private slots:
     // Aliased drawing and text: the picture holds the three colours of the level and nothing
     // in between.
     void NoAntialiasing() {
-        TModelStore store = SampleModel();
+        TModel store = SampleModel();
         const QImage image = RenderLevelImage(store, TLevelView{}, QRect(0, 0, 720, 560));
         const std::set<QRgb> expected{ToQColor(Back).rgb(), ToQColor(Fore).rgb(),
                                       QColor(Qt::black).rgb()};
@@ -232,7 +232,7 @@ private slots:
     // Scrolled and culled drawing paints the visible part exactly as a whole-surface drawing,
     // with texts laid out afresh or taken from a cache kept between repaints.
     void VisiblePartMatchesTheWholeSurface() {
-        TModelStore store = SampleModel();
+        TModel store = SampleModel();
         const TLevelView view{1, NoNode, NoNode, NoNode, 800, 600};
         const QImage whole = RenderLevelImage(store, view, QRect(0, 0, 800, 600));
         TQtTextCache texts;
@@ -263,7 +263,7 @@ private slots:
     }
 
     void BeyondTheSurfaceIsBackground() {
-        TModelStore store = SampleModel();
+        TModel store = SampleModel();
         const TLevelView view{1, NoNode, NoNode, NoNode, 300, 200};
         const QImage image = RenderLevelImage(store, view, QRect(250, 150, 100, 100));
         QCOMPARE(image.size(), QSize(100, 100));

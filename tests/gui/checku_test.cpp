@@ -1,4 +1,4 @@
-#include "generator/checku.h"
+#include "generator/qt/checku.h"
 
 #include "generator/checks.h"
 #include "gui/support/gui_support.h"
@@ -64,7 +64,7 @@ private slots:
     }
 
     void ListsTheGraphCheckOfTheModelAsItIsNow() {
-        TModelStore store;
+        TModel store;
         InitSlots(store);
         ResetModel(store);
         QCOMPARE(MakeNode(store, {ItemKind::Q, 40, 40, 1, 0, "Queue1"}).Number, 1);

@@ -1,4 +1,4 @@
-#include "shell/image_export.h"
+#include "shell/qt/image_export.h"
 
 #include "gui/support/gui_support.h"
 

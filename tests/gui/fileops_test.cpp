@@ -1,4 +1,4 @@
-#include "modelfile/fileops.h"
+#include "modelfile/qt/fileops.h"
 
 #include "generator/program.h"
 #include "gui/support/gui_support.h"
@@ -125,7 +125,7 @@ private slots:
     }
 
     void GeneratingAProgramMovesTheBarNodeByNode() {
-        TModelStore store;
+        TModel store;
         InitSlots(store);
         ResetModel(store);
         for (const ItemKind kind : {ItemKind::AG, ItemKind::Q, ItemKind::T})

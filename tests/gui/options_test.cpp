@@ -1,8 +1,8 @@
-#include "shell/optionsu.h"
+#include "shell/qt/optionsu.h"
 
 #include "gui/support/gui_support.h"
 #include "model/safe_file.h"
-#include "shell/colorgrid.h"
+#include "shell/qt/colorgrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,7 @@ class OptionsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> Dir;
-    std::unique_ptr<TModelStore> Store;
+    std::unique_ptr<TModel> Store;
     std::unique_ptr<test::TGuiPort> Port;
     std::unique_ptr<TOptionsf> Dialog;
 
@@ -50,7 +50,7 @@ private slots:
     void init() {
         Dir = std::make_unique<QTemporaryDir>();
         WriteFileSafely(Dir->filePath(QStringLiteral("MB.INI")).toStdString(), OldIni);
-        Store = std::make_unique<TModelStore>();
+        Store = std::make_unique<TModel>();
         Store->StartDir = Dir->path().toStdString();
         Store->ForeGround = 1;
         Store->BackGround = 2;

@@ -1,4 +1,4 @@
-#include "shell/qt_question_port.h"
+#include "model/qt/qt_question_port.h"
 
 #include <QtTest>
 

@@ -52,33 +52,31 @@ TEST(Settings, ReadsTheDesktopAndModelKeys) {
     test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nBackGround=255\r\nForeGround=0\r\n"
                                          "FontSize=14\r\nElasticLinks=YES\r\nShowNames=Yes\r\n"
                                          "[Model]\r\nStartNumber=100\r\n");
-    TModelStore store;
-    ReadSettings(store, dir.Path().string());
-    EXPECT_EQ(store.BackGround, 255);
-    EXPECT_EQ(store.ForeGround, 0);
-    EXPECT_EQ(store.FontSize, 14);
-    EXPECT_EQ(store.ElasticLinks, FlagOn);
-    EXPECT_EQ(store.ShowNames, FlagOff); // only exactly "YES" is on
-    EXPECT_EQ(store.StartNumber, 100);
+    TSettings settings = ReadSettings(dir.Path().string());
+    EXPECT_EQ(settings.BackGround, 255);
+    EXPECT_EQ(settings.ForeGround, 0);
+    EXPECT_EQ(settings.FontSize, 14);
+    EXPECT_EQ(settings.ElasticLinks, FlagOn);
+    EXPECT_EQ(settings.ShowNames, FlagOff); // only exactly "YES" is on
+    EXPECT_EQ(settings.StartNumber, 100);
 }
 
 TEST(Settings, MissingOrBadValuesFallBackToDefaults) {
     test::TTempDir dir;
-    TModelStore store;
-    ReadSettings(store, dir.Path().string());
-    EXPECT_EQ(store.BackGround, PresetBackGround);
-    EXPECT_EQ(store.ForeGround, PresetForeGround);
-    EXPECT_EQ(store.FontSize, DefaultFontSize);
-    EXPECT_EQ(store.StartNumber, 0);
-    EXPECT_EQ(store.ElasticLinks, FlagOff);
+    TSettings settings = ReadSettings(dir.Path().string());
+    EXPECT_EQ(settings.BackGround, PresetBackGround);
+    EXPECT_EQ(settings.ForeGround, PresetForeGround);
+    EXPECT_EQ(settings.FontSize, DefaultFontSize);
+    EXPECT_EQ(settings.StartNumber, 0);
+    EXPECT_EQ(settings.ElasticLinks, FlagOff);
 
     test::WriteBytes(
         dir.File("MB.INI"),
         "[Desktop]\r\nBackGround=yellow\r\nFontSize=\r\n[Model]\r\nStartNumber=1e3\r\n");
-    ReadSettings(store, dir.Path().string());
-    EXPECT_EQ(store.BackGround, PresetBackGround);
-    EXPECT_EQ(store.FontSize, DefaultFontSize);
-    EXPECT_EQ(store.StartNumber, 0);
+    settings = ReadSettings(dir.Path().string());
+    EXPECT_EQ(settings.BackGround, PresetBackGround);
+    EXPECT_EQ(settings.FontSize, DefaultFontSize);
+    EXPECT_EQ(settings.StartNumber, 0);
 }
 
 TEST(Settings, ExitWritesColoursAndFlagsOnly) {
@@ -86,13 +84,14 @@ TEST(Settings, ExitWritesColoursAndFlagsOnly) {
     test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nBackGround=1\r\nForeGround=2\r\n"
                                          "FontSize=99\r\nElasticLinks=NO\r\nShowNames=NO\r\n"
                                          "; note\r\n[Model]\r\nStartNumber=abc\r\n");
-    TModelStore store;
-    store.BackGround = 65535;
-    store.ForeGround = 0;
-    store.FontSize = 10;
-    store.ElasticLinks = FlagOn;
-    store.ShowNames = FlagOff;
-    EXPECT_EQ(WriteSettings(store, dir.Path().string()), "");
+    TSettings settings;
+    settings.StartDir = dir.Path().string();
+    settings.BackGround = 65535;
+    settings.ForeGround = 0;
+    settings.FontSize = 10;
+    settings.ElasticLinks = FlagOn;
+    settings.ShowNames = FlagOff;
+    EXPECT_EQ(WriteSettings(settings), "");
     EXPECT_EQ(test::ReadBytes(dir.File("MB.INI")),
               "[Desktop]\r\nBackGround=65535\r\nForeGround=0\r\nFontSize=99\r\n"
               "ElasticLinks=YES\r\nShowNames=NO\r\n; note\r\n[Model]\r\nStartNumber=abc\r\n");
@@ -101,11 +100,12 @@ TEST(Settings, ExitWritesColoursAndFlagsOnly) {
 TEST(Settings, ColoursAloneLeaveFlagsAsTheyWere) {
     test::TTempDir dir;
     test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nElasticLinks=NO\r\n");
-    TModelStore store;
-    store.BackGround = 7;
-    store.ForeGround = 8;
-    store.ElasticLinks = FlagOn;
-    EXPECT_EQ(WriteColours(store, dir.Path().string()), "");
+    TSettings settings;
+    settings.StartDir = dir.Path().string();
+    settings.BackGround = 7;
+    settings.ForeGround = 8;
+    settings.ElasticLinks = FlagOn;
+    EXPECT_EQ(WriteColours(settings), "");
     EXPECT_EQ(test::ReadBytes(dir.File("MB.INI")),
               "[Desktop]\r\nElasticLinks=NO\r\nBackGround=7\r\nForeGround=8\r\n");
 }

@@ -1,3 +1,4 @@
+#include "model/coords.h"
 #include "model/links.h"
 #include "support/test_support.h"
 
@@ -43,17 +44,18 @@ TEST(NearestRatio, TiesAndNegatives) {
 
 class LinksTest : public ::testing::Test {
 protected:
-    TModelStore Store = test::NewStore();
+    TModel Store = NewModel(0);
+    TEdit Edit{Store};
 
     int Node(int x, int y, int level = 1) {
         TNewNode n;
         n.X = x;
         n.Y = y;
         n.Level = level;
-        return MakeNode(Store, n).Number;
+        return MakeNode(Edit, 0, n).Number;
     }
     void Link(int s, int t, TPoint a = {}, TPoint b = {}) {
-        ASSERT_EQ(AddLink(Store, s, t, a, b), "");
+        ASSERT_EQ(AddLink(Edit, s, t, a, b), "");
     }
 };
 
@@ -64,7 +66,7 @@ TEST_F(LinksTest, StraightenPlacesThirds) {
     const int d = Node(10, -10);
     Link(a, b);
     Link(c, d);
-    StraightenLinks(Store, 1);
+    StraightenLinks(Edit, 1);
     EXPECT_EQ(Store[a].OutXY1[2], (TPoint{100, 100}));
     EXPECT_EQ(Store[a].OutXY2[2], (TPoint{100, 140}));
     EXPECT_EQ(Store[b].InXY1[2], (TPoint{100, 100}));
@@ -86,9 +88,9 @@ TEST_F(LinksTest, StraightenOnlyTheLevelAsked) {
     const int a = Node(0, 0, 2);
     const int b = Node(30, 30, 2);
     Link(a, b, {5, 5}, {6, 6});
-    StraightenLinks(Store, 1);
+    StraightenLinks(Edit, 1);
     EXPECT_EQ(Store[a].OutXY1[2], (TPoint{5, 5}));
-    StraightenLinks(Store, AllNodes);
+    StraightenLinks(Edit, AllNodes);
     EXPECT_EQ(Store[a].OutXY1[2], (TPoint{10, 10}));
 }
 
@@ -113,12 +115,12 @@ TEST_F(LinksTest, AddLinkRefusesAFullListAtEitherEnd) {
     for (int i = 0; i < 9; ++i)
         Link(others[i], hub);
     const TItemRec before = Store[hub];
-    EXPECT_EQ(AddLink(Store, others[9], hub, {}, {}), LinkLimitMessage());
+    EXPECT_EQ(AddLink(Edit, others[9], hub, {}, {}), LinkLimitMessage());
     EXPECT_EQ(Store[hub].InLinks, before.InLinks);
     EXPECT_EQ(Store[others[9]].OutLinks[1], 2);
     for (int i = 0; i < 9; ++i)
         Link(hub, others[i]);
-    EXPECT_EQ(AddLink(Store, hub, others[9], {}, {}), LinkLimitMessage());
+    EXPECT_EQ(AddLink(Edit, hub, others[9], {}, {}), LinkLimitMessage());
     EXPECT_EQ(Store[hub].OutLinks[1], 11);
     EXPECT_EQ(Store[others[9]].InLinks[1], 2);
 }
@@ -136,7 +138,7 @@ TEST_F(LinksTest, RemoveOutLinkShiftsLaterPositions) {
     Store.ItemTexts[n].LinkSources[3] = TTextList{"text b"};
     Store.ItemTexts[n].LinkSources[4] = TTextList{"text c"};
 
-    RemoveOutLink(Store, n, 2, true);
+    RemoveOutLink(Edit, n, 2, true);
     EXPECT_EQ(Store[n].OutLinks[1], 4);
     EXPECT_EQ(Store[n].OutLinks[2], b);
     EXPECT_EQ(Store[n].OutLinks[3], c);
@@ -147,6 +149,8 @@ TEST_F(LinksTest, RemoveOutLinkShiftsLaterPositions) {
     EXPECT_EQ(*Store.ItemTexts[n].LinkSources[2], TTextList{"text b"});
     EXPECT_EQ(*Store.ItemTexts[n].LinkSources[3], TTextList{"text c"});
     EXPECT_FALSE(Store.ItemTexts[n].LinkSources[4].has_value());
+    EXPECT_EQ(Store[n].OutLinks[4], 0);
+    EXPECT_EQ(Store[n].Conditions[4], "");
     EXPECT_EQ(Store[a].InLinks[1], 2);
 }
 
@@ -155,7 +159,7 @@ TEST_F(LinksTest, RemovingOneOfTwoParallelLinksLeavesOneEntry) {
     const int b = Node(60, 0);
     Link(a, b);
     Link(a, b);
-    RemoveOutLink(Store, a, 2, true);
+    RemoveOutLink(Edit, a, 2, true);
     EXPECT_EQ(Store[a].OutLinks[1], 3);
     EXPECT_EQ(Store[b].InLinks[1], 3);
     EXPECT_EQ(Store[b].InLinks[2], a);
@@ -169,7 +173,7 @@ TEST_F(LinksTest, RemoveInLinkShiftsBendPointsAndPropagates) {
     Link(a, n, {1, 1}, {2, 2});
     Link(b, n, {3, 3}, {4, 4});
     Link(c, n, {5, 5}, {6, 6});
-    RemoveInLink(Store, n, 2, true);
+    RemoveInLink(Edit, n, 2, true);
     EXPECT_EQ(Store[n].InLinks[1], 4);
     EXPECT_EQ(Store[n].InLinks[2], b);
     EXPECT_EQ(Store[n].InXY1[2], (TPoint{3, 3}));
@@ -183,7 +187,7 @@ TEST_F(LinksTest, CopyOutBendsUsesTheLaterParallelLink) {
     const int b = Node(60, 0);
     Link(a, b, {1, 1}, {2, 2});
     Link(a, b, {3, 3}, {4, 4});
-    CopyOutBends(Store, AllNodes);
+    CopyOutBends(Edit, AllNodes);
     EXPECT_EQ(Store[b].InXY1[2], (TPoint{3, 3}));
     EXPECT_EQ(Store[b].InXY1[3], (TPoint{3, 3}));
 }
@@ -196,7 +200,7 @@ TEST_F(LinksTest, FollowNodeKeepsThirdsOnTheLevelOnly) {
     Link(moved, target);
     Link(source, moved);
     Link(moved, away, {7, 7}, {8, 8});
-    FollowNode(Store, moved, 30, 30);
+    FollowNode(Edit, moved, 30, 30);
     // Bend points sit at one and two thirds from source to target.
     EXPECT_EQ(Store[moved].OutXY1[2], (TPoint{50, 20}));
     EXPECT_EQ(Store[moved].OutXY2[2], (TPoint{70, 10}));

@@ -1,4 +1,5 @@
 #include "model/links.h"
+#include "model/session.h"
 #include "model/store.h"
 #include "support/test_support.h"
 
@@ -7,229 +8,246 @@
 namespace korvald {
 namespace {
 
-using test::NewStore;
-
-int Make(TModelStore& store, ItemKind kind = ItemKind::Q, int level = 1) {
-    return test::PlaceNode(store, {kind, 0, 0, level, 0, {}});
+int Make(TModel& model, ItemKind kind = ItemKind::Q, int level = 1, int startNumber = 0) {
+    return test::PlaceNode(model, {kind, 0, 0, level, 0, {}}, startNumber);
 }
 
-void Link(TModelStore& store, int s, int t) {
-    ASSERT_EQ(AddLink(store, s, t, {}, {}), "");
+void Link(TModel& model, int s, int t) {
+    TEdit edit(model);
+    ASSERT_EQ(AddLink(edit, s, t, {}, {}), "");
+}
+
+void Erase(TModel& model, int node) {
+    TEdit edit(model);
+    EraseItem(edit, node);
 }
 
 TEST(Numbering, FirstNodeFollowsStartNumber) {
     for (const auto& [start, first] : {std::pair{0, 1}, std::pair{100, 101}}) {
-        TModelStore store = NewStore(start);
-        EXPECT_EQ(Make(store), first);
-        EXPECT_EQ(store.TopNumber, first + 1);
-        EXPECT_EQ(store[first].Name, "Object " + std::to_string(first));
-        EXPECT_EQ(store[first].Params[6], "none");
-        EXPECT_EQ(store.ItemUsed[first], FlagOn);
-        EXPECT_EQ(CountItems(store), 1);
+        TModel model = NewModel(start);
+        EXPECT_EQ(Make(model, ItemKind::Q, 1, start), first);
+        EXPECT_EQ(model.TopNumber, first + 1);
+        EXPECT_EQ(model[first].Name, "Object " + std::to_string(first));
+        EXPECT_EQ(model[first].Params[6], "none");
+        EXPECT_EQ(model.ItemUsed[first], FlagOn);
+        EXPECT_EQ(CountItems(model), 1);
     }
 }
 
 TEST(Numbering, LoadedModelBelowStartNumber) {
-    TModelStore store = NewStore(100);
-    store.TopNumber = 1;
-    for (int i = 1; i <= 20; ++i) {
-        store[i].Number = i;
-        store.ItemUsed[i] = FlagOn;
-    }
-    store.TopNumber = 21;
-    EXPECT_EQ(Make(store), 101);
-    EXPECT_EQ(store.TopNumber, 102);
-    EXPECT_EQ(CountItems(store), 21);
+    TModel model = NewModel(100);
+    model.TopNumber = 1;
+    for (int i = 1; i <= 20; ++i)
+        Make(model);
+    EXPECT_EQ(model.TopNumber, 21);
+    EXPECT_EQ(Make(model, ItemKind::Q, 1, 100), 101);
+    EXPECT_EQ(model.TopNumber, 102);
+    EXPECT_EQ(CountItems(model), 21);
 }
 
 TEST(Numbering, GapsBelowTopNumberAreRefilled) {
-    TModelStore store = NewStore();
-    Make(store);
-    Make(store);
-    Make(store);
-    // Erasing the nodes frees their slots the way node removal does.
-    const auto erase = [&](int n) {
-        store[n].Number = 0;
-        store.ItemUsed[n] = 0;
-        if (n == store.TopNumber - 1)
-            --store.TopNumber;
-    };
-    erase(2);
-    EXPECT_EQ(store.TopNumber, 4);
-    EXPECT_EQ(CountItems(store), 2);
-    erase(3);
-    EXPECT_EQ(store.TopNumber, 3);
-    EXPECT_EQ(Make(store), 2);
-    EXPECT_EQ(store.TopNumber, 3);
-    EXPECT_EQ(Make(store), 3);
-    EXPECT_EQ(store.TopNumber, 4);
+    TModel model = NewModel(0);
+    Make(model);
+    Make(model);
+    Make(model);
+    Erase(model, 2);
+    EXPECT_EQ(model.TopNumber, 4);
+    EXPECT_EQ(CountItems(model), 2);
+    Erase(model, 3);
+    EXPECT_EQ(model.TopNumber, 3);
+    EXPECT_EQ(Make(model), 2);
+    EXPECT_EQ(model.TopNumber, 3);
+    EXPECT_EQ(Make(model), 3);
+    EXPECT_EQ(model.TopNumber, 4);
 }
 
 TEST(Numbering, NeverHandsOutNoNodeAndStopsAtTheLimit) {
-    TModelStore store = NewStore();
+    TModel model = NewModel(0);
     for (int i = 1; i <= 998; ++i)
-        ASSERT_EQ(Make(store), i);
-    EXPECT_EQ(Make(store), 1000);
-    EXPECT_EQ(store.TopNumber, 1001);
-    EXPECT_EQ(store.ItemUsed[NoNode], 0);
-    EXPECT_EQ(CountItems(store), 999);
-    const TMadeNode refused = MakeNode(store, {});
+        ASSERT_EQ(Make(model), i);
+    EXPECT_EQ(Make(model), 1000);
+    EXPECT_EQ(model.TopNumber, 1001);
+    EXPECT_EQ(model.ItemUsed[NoNode], 0);
+    EXPECT_EQ(CountItems(model), 999);
+    TEdit edit(model);
+    const TMadeNode refused = MakeNode(edit, 0, {});
     EXPECT_EQ(refused.Number, 0);
     EXPECT_EQ(refused.Error, NodeLimitMessage());
-    EXPECT_EQ(store[1001].Number, 0);
-    EXPECT_EQ(store[CopyBufferSlot].Number, 0);
+    EXPECT_EQ(model[1001].Number, 0);
+    EXPECT_EQ(model[CopyBufferSlot].Number, 0);
 }
 
 TEST(Numbering, LargeStartNumberNeverLeavesTheTable) {
     for (const int start : {998, 999, 1000, 1200}) {
-        TModelStore store = NewStore(start);
-        store.TopNumber = 4; // a small model loaded from a file
-        for (int i = 1; i <= 3; ++i) {
-            store[i].Number = i;
-            store.ItemUsed[i] = FlagOn;
-        }
-        const TMadeNode made = MakeNode(store, {});
+        TModel model = NewModel(0);
+        for (int i = 1; i <= 3; ++i)
+            Make(model); // a small model loaded from a file
+        TEdit edit(model);
+        const TMadeNode made = MakeNode(edit, start, {});
         if (start < 1000) {
             EXPECT_EQ(made.Number, 1000);
         } else {
             EXPECT_EQ(made.Error, NodeLimitMessage()) << start;
         }
-        EXPECT_EQ(store[1001].Number, 0);
-        EXPECT_EQ(store[CopyBufferSlot].Number, 0);
+        EXPECT_EQ(model[1001].Number, 0);
+        EXPECT_EQ(model[CopyBufferSlot].Number, 0);
     }
 }
 
 TEST(Numbering, FreeNumbersSkipNoNode) {
-    TModelStore store = NewStore();
-    Make(store);
-    const std::vector<int> free = FreeNumbers(store);
+    TModel model = NewModel(0);
+    Make(model);
+    const std::vector<int> free = FreeNumbers(model);
     EXPECT_EQ(free.front(), 2);
     EXPECT_EQ(free.back(), 1000);
     EXPECT_EQ(std::count(free.begin(), free.end(), NoNode), 0);
 }
 
 TEST(MakeNode, OpeningKindsTakeTheNextLevel) {
-    TModelStore store = NewStore();
-    const int pay = Make(store, ItemKind::PAY);
-    EXPECT_EQ(store[pay].SubLevel, 10);
-    EXPECT_EQ(store[pay].SubInput, NoNode);
-    EXPECT_EQ(store[pay].SubOutput, NoNode);
-    EXPECT_EQ(store.FreeLevel, 11);
-    const int q = Make(store, ItemKind::Q);
-    EXPECT_EQ(store[q].SubLevel, 0);
-    EXPECT_EQ(store[q].SubInput, 0);
-    EXPECT_EQ(FindLevelOwner(store, 10), pay);
-    EXPECT_EQ(FindLevelOwner(store, 3), NoNode);
-    EXPECT_TRUE(store.ItemTexts[q].GlobalSource.has_value());
-    EXPECT_TRUE(store.ItemTexts[q].ClCode.has_value());
+    TModel model = NewModel(0);
+    const int pay = Make(model, ItemKind::PAY);
+    EXPECT_EQ(model[pay].SubLevel, 10);
+    EXPECT_EQ(model[pay].SubInput, NoNode);
+    EXPECT_EQ(model[pay].SubOutput, NoNode);
+    EXPECT_EQ(model.FreeLevel, 11);
+    const int q = Make(model, ItemKind::Q);
+    EXPECT_EQ(model[q].SubLevel, 0);
+    EXPECT_EQ(model[q].SubInput, 0);
+    EXPECT_EQ(FindLevelOwner(model, 10), pay);
+    EXPECT_EQ(FindLevelOwner(model, 3), NoNode);
+    EXPECT_TRUE(model.ItemTexts[q].GlobalSource.has_value());
+    EXPECT_TRUE(model.ItemTexts[q].ClCode.has_value());
 }
 
 TEST(Renumber, PeersFollowTheNode) {
-    TModelStore store = NewStore();
+    TModel model = NewModel(0);
     for (int i = 1; i <= 6; ++i)
-        Make(store);
-    Link(store, 3, 5);
-    Link(store, 4, 5);
-    Link(store, 5, 6);
-    store.ItemTexts[5].GlobalSource = TTextList{"x = 1;"};
-    RenumberItem(store, 5, 20);
-    EXPECT_EQ(store[3].OutLinks[2], 20);
-    EXPECT_EQ(store[4].OutLinks[2], 20);
-    EXPECT_EQ(store[6].InLinks[2], 20);
-    EXPECT_EQ(store[3].OutLinks[1], 3);
-    EXPECT_EQ(store[6].InLinks[1], 3);
-    EXPECT_EQ(store[20].InLinks[2], 3);
-    EXPECT_EQ(store[20].InLinks[3], 4);
-    EXPECT_EQ(store[20].OutLinks[2], 6);
-    EXPECT_EQ(store[5].Number, 0);
-    EXPECT_EQ(store.ItemUsed[5], 0);
-    EXPECT_EQ(store.ItemUsed[20], FlagOn);
-    EXPECT_EQ(store[20].Number, 20);
-    EXPECT_GE(store.TopNumber, 21);
-    EXPECT_EQ(*store.ItemTexts[20].GlobalSource, TTextList{"x = 1;"});
-    EXPECT_FALSE(store.ItemTexts[5].GlobalSource.has_value());
+        Make(model);
+    Link(model, 3, 5);
+    Link(model, 4, 5);
+    Link(model, 5, 6);
+    model.ItemTexts[5].GlobalSource = TTextList{"x = 1;"};
+    TEdit edit(model);
+    RenumberItem(edit, 5, 20);
+    EXPECT_EQ(model[3].OutLinks[2], 20);
+    EXPECT_EQ(model[4].OutLinks[2], 20);
+    EXPECT_EQ(model[6].InLinks[2], 20);
+    EXPECT_EQ(model[3].OutLinks[1], 3);
+    EXPECT_EQ(model[6].InLinks[1], 3);
+    EXPECT_EQ(model[20].InLinks[2], 3);
+    EXPECT_EQ(model[20].InLinks[3], 4);
+    EXPECT_EQ(model[20].OutLinks[2], 6);
+    EXPECT_EQ(model[5], FreeRecord(5));
+    EXPECT_EQ(model.ItemUsed[5], 0);
+    EXPECT_EQ(model.ItemUsed[20], FlagOn);
+    EXPECT_EQ(model[20].Number, 20);
+    EXPECT_GE(model.TopNumber, 21);
+    EXPECT_EQ(*model.ItemTexts[20].GlobalSource, TTextList{"x = 1;"});
+    EXPECT_EQ(model.ItemTexts[5], TItemTexts{});
 }
 
 TEST(Renumber, TopNodeMovingDownLowersTopNumber) {
-    TModelStore store = NewStore();
-    Make(store);
-    Make(store);
-    Make(store);
-    store[2].Number = 0;
-    store.ItemUsed[2] = 0;
-    RenumberItem(store, 3, 2);
-    EXPECT_EQ(store.TopNumber, 3);
+    TModel model = NewModel(0);
+    Make(model);
+    Make(model);
+    Make(model);
+    Erase(model, 2);
+    TEdit edit(model);
+    RenumberItem(edit, 3, 2);
+    EXPECT_EQ(model.TopNumber, 3);
 }
 
-TEST(Renumber, SelfLinkAndLevelMarksFollow) {
-    TModelStore store = NewStore();
-    const int owner = Make(store, ItemKind::P);
-    const int inner = Make(store, ItemKind::Q, 10);
-    Link(store, inner, inner);
+TEST(Renumber, SelfLinkLevelMarksAndSessionFollow) {
+    TModel model = NewModel(0);
+    const int owner = Make(model, ItemKind::P);
+    const int inner = Make(model, ItemKind::Q, 10);
+    Link(model, inner, inner);
     // The level's input and output marks: one-sided entries naming the owner.
-    store[owner].SubInput = inner;
-    store[owner].SubOutput = inner;
-    store[inner].InLinks[store[inner].InLinks[1]++] = owner;
-    store[inner].OutLinks[store[inner].OutLinks[1]++] = owner;
-    store.CurParent = owner;
-    store.CurSubInput = inner;
-    store.SelNode = inner;
+    model[owner].SubInput = inner;
+    model[owner].SubOutput = inner;
+    model[inner].InLinks[model[inner].InLinks[1]++] = owner;
+    model[inner].OutLinks[model[inner].OutLinks[1]++] = owner;
+    TSession session;
+    session.CurParent = owner;
+    session.CurSubInput = inner;
+    session.SelNode = inner;
 
-    RenumberItem(store, inner, 50);
-    EXPECT_EQ(store[50].InLinks[2], 50);
-    EXPECT_EQ(store[50].OutLinks[2], 50);
-    EXPECT_EQ(store[owner].SubInput, 50);
-    EXPECT_EQ(store[owner].SubOutput, 50);
-    EXPECT_EQ(store.CurSubInput, 50);
-    EXPECT_EQ(store.SelNode, 50);
+    TEdit edit(model);
+    RenumberItem(edit, inner, 50);
+    FollowRenumber(session, inner, 50);
+    EXPECT_EQ(model[50].InLinks[2], 50);
+    EXPECT_EQ(model[50].OutLinks[2], 50);
+    EXPECT_EQ(model[owner].SubInput, 50);
+    EXPECT_EQ(model[owner].SubOutput, 50);
+    EXPECT_EQ(session.CurSubInput, 50);
+    EXPECT_EQ(session.SelNode, 50);
 
-    RenumberItem(store, owner, 60);
-    EXPECT_EQ(store[50].InLinks[3], 60);
-    EXPECT_EQ(store[50].OutLinks[3], 60);
-    EXPECT_EQ(store.CurParent, 60);
-    EXPECT_EQ(FindLevelOwner(store, 10), 60);
+    RenumberItem(edit, owner, 60);
+    FollowRenumber(session, owner, 60);
+    EXPECT_EQ(model[50].InLinks[3], 60);
+    EXPECT_EQ(model[50].OutLinks[3], 60);
+    EXPECT_EQ(session.CurParent, 60);
+    EXPECT_EQ(FindLevelOwner(model, 10), 60);
 }
 
-TEST(Reset, RestoresEveryDefault) {
-    TModelStore store = NewStore(5);
-    Make(store, ItemKind::PAY);
-    store.ModBegOptions[5] = "geo";
-    store.ModBegOptions[9] = "4";
-    store.ModEndOptions[1] = "out.rep";
-    store.ModEndOptions[4] = "none";
-    store.VarCount = 3;
-    store.ModelForward = {"int a;"};
-    store.Scale = 40;
-    store.CurLevel = 10;
-    ResetModel(store);
-    EXPECT_EQ(store.ModBegOptions, DefaultModBegOptions());
-    EXPECT_EQ(store.ModEndOptions, DefaultModEndOptions());
-    EXPECT_EQ(store.ModBegOptions[4], "(long)time(NULL)");
-    EXPECT_EQ(store.ModBegOptions[9], "2");
-    EXPECT_EQ(store.ModEndOptions[1], "korvald.rep");
-    EXPECT_EQ(store.TopNumber, 6);
-    EXPECT_EQ(store.FreeLevel, 10);
-    EXPECT_EQ(store.VarCount, 0);
-    EXPECT_TRUE(store.ModelForward.empty());
-    EXPECT_EQ(store.Scale, 20);
-    EXPECT_EQ(store.CurLevel, 1);
-    EXPECT_EQ(store.CurParent, NoNode);
-    EXPECT_EQ(store.ModelName, "nonamed");
-    EXPECT_EQ(CountItems(store), 0);
-    EXPECT_EQ(store.ItemUsed[6], 0);
+TEST(Erase, EveryPeerLosesItsEntriesAndTheSlotIsFree) {
+    TModel model = NewModel(0);
+    for (int i = 1; i <= 6; ++i)
+        Make(model);
+    for (const int target : {2, 3, 4})
+        Link(model, 1, target);
+    Link(model, 5, 1);
+    Link(model, 6, 1);
+    Link(model, 1, 1);
+    Erase(model, 1);
+    for (int n = 2; n <= 6; ++n) {
+        EXPECT_EQ(model[n].InLinks[1], FirstLinkPos) << n;
+        EXPECT_EQ(model[n].OutLinks[1], FirstLinkPos) << n;
+    }
+    EXPECT_EQ(model[1], FreeRecord(1));
+    EXPECT_EQ(model.ItemUsed[1], 0);
+    EXPECT_EQ(model.ItemTexts[1], TItemTexts{});
+    EXPECT_EQ(model.TopNumber, 7);
 }
 
-TEST(SetUp, FreshTablesAndStartValues) {
-    test::TTempDir dir;
-    TModelStore store;
-    SetUpStore(store, dir.Path().string());
-    EXPECT_EQ(store[7].Name, "Empty7");
-    EXPECT_EQ(store[CopyBufferSlot].Name, "Empty1002");
-    EXPECT_EQ(store.ModelName, "Test model");
-    EXPECT_EQ(store.TopNumber, 1);
-    EXPECT_EQ(store.ResParent, NoNode);
-    EXPECT_EQ(store.Modified, FlagOff);
-    EXPECT_EQ(store.StartDir, dir.Path().string());
+TEST(Erase, ALevelInputOrOutputStopsBeingOne) {
+    TModel model = NewModel(0);
+    const int owner = Make(model, ItemKind::RNT);
+    const int other = Make(model, ItemKind::RNT);
+    TEdit edit(model);
+    edit.Set(model[other].SubLevel, model[owner].SubLevel);
+    const int inner = Make(model, ItemKind::Q, model[owner].SubLevel);
+    for (const int o : {owner, other}) {
+        edit.Set(model[o].SubInput, inner);
+        edit.Set(model[o].SubOutput, inner);
+    }
+    model[inner].InLinks[model[inner].InLinks[1]++] = owner;
+    model[inner].OutLinks[model[inner].OutLinks[1]++] = owner;
+    Erase(model, inner);
+    for (const int o : {owner, other}) {
+        EXPECT_EQ(model[o].SubInput, NoNode);
+        EXPECT_EQ(model[o].SubOutput, NoNode);
+    }
+    EXPECT_EQ(model[owner].OutLinks[1], FirstLinkPos);
+}
+
+TEST(NewModel, RestoresEveryDefault) {
+    const TModel model = NewModel(5);
+    EXPECT_EQ(model.ModBegOptions, DefaultModBegOptions());
+    EXPECT_EQ(model.ModEndOptions, DefaultModEndOptions());
+    EXPECT_EQ(model.ModBegOptions[4], "(long)time(NULL)");
+    EXPECT_EQ(model.ModBegOptions[9], "2");
+    EXPECT_EQ(model.ModEndOptions[1], "korvald.rep");
+    EXPECT_EQ(model.TopNumber, 6);
+    EXPECT_EQ(model.FreeLevel, 10);
+    EXPECT_EQ(model.VarCount, 0);
+    EXPECT_TRUE(model.ModelForward.empty());
+    EXPECT_EQ(model.ModelName, "nonamed");
+    EXPECT_EQ(CountItems(model), 0);
+    EXPECT_EQ(model[7].Name, "Empty7");
+    EXPECT_EQ(model[CopyBufferSlot].Name, "Empty1002");
+    EXPECT_EQ(TModel().ModelName, "Test model");
+    EXPECT_EQ(TModel().TopNumber, 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "model/document.h"
 #include "model/variables.h"
 #include "support/test_support.h"
 
@@ -8,14 +9,18 @@ namespace {
 
 class VarEditorTest : public ::testing::Test {
 protected:
-    TModelStore Store = test::NewStore();
+    TDocument Document;
+    const TModel& Store = Document.Model();
     test::TScriptedPort Port;
-    TVarEditor Editor{Store, Port};
+    TVarEditor Editor{Document, Port};
+
+    void SetUp() override { Document.Replace(NewModel(0)); }
+    void TearDown() override { test::ExpectScripted(Port); }
 
     void Type(const std::string& name, const std::string& value, int kind) {
-        Editor.Edit1 = name;
-        Editor.Edit2 = value;
-        Editor.KindItem = kind;
+        Editor.Name = name;
+        Editor.Value = value;
+        Editor.Kind = kind;
     }
     void Fill(int count) {
         Editor.Activate();
@@ -29,15 +34,15 @@ protected:
 
 TEST_F(VarEditorTest, EmptyListThenFirstVariable) {
     Editor.Activate();
-    EXPECT_EQ(Editor.Label3(), "1/0");
+    EXPECT_EQ(Editor.Counter(), "1/0");
     EXPECT_FALSE(Editor.DeleteEnabled());
-    EXPECT_EQ(Editor.Edit1, "");
+    EXPECT_EQ(Editor.Name, "");
     Type("count", "5", 0);
     Editor.Next();
-    EXPECT_EQ(Editor.Label3(), "2/1");
-    EXPECT_EQ(Editor.Edit1, "");
-    EXPECT_EQ(Editor.Edit2, "");
-    EXPECT_EQ(Editor.KindItem, 0); // the type list keeps its choice
+    EXPECT_EQ(Editor.Counter(), "2/1");
+    EXPECT_EQ(Editor.Name, "");
+    EXPECT_EQ(Editor.Value, "");
+    EXPECT_EQ(Editor.Kind, 0); // the type list keeps its choice
     EXPECT_EQ(Store.VarNames[1], "count");
     EXPECT_EQ(Store.VarValues[1], "5");
 }
@@ -46,35 +51,35 @@ TEST_F(VarEditorTest, NextAtTheEndAndBackWithoutStoring) {
     Fill(3);
     Editor.Next();
     Editor.Next();
-    EXPECT_EQ(Editor.Label3(), "3/3");
-    Editor.Edit2 = "33";
+    EXPECT_EQ(Editor.Counter(), "3/3");
+    Editor.Value = "33";
     Editor.Next();
     EXPECT_EQ(Store.VarValues[3], "33");
-    EXPECT_EQ(Editor.Label3(), "4/3");
+    EXPECT_EQ(Editor.Counter(), "4/3");
     EXPECT_FALSE(Editor.DeleteEnabled());
     Editor.Previous();
-    EXPECT_EQ(Editor.Label3(), "3/3");
+    EXPECT_EQ(Editor.Counter(), "3/3");
     EXPECT_EQ(Store.VarCount, 3);
-    EXPECT_EQ(Editor.Edit1, "v3");
+    EXPECT_EQ(Editor.Name, "v3");
     EXPECT_TRUE(Port.Errors.empty());
 }
 
 TEST_F(VarEditorTest, EmptyNamesAreRefused) {
     Fill(2);
-    Editor.Edit1.clear();
+    Editor.Name.clear();
     Editor.Next();
     EXPECT_EQ(Port.Errors,
               std::vector<std::string>{"Пустое имя переменной. Подтверждение невозможно."});
-    EXPECT_EQ(Editor.Label3(), "1/2");
+    EXPECT_EQ(Editor.Counter(), "1/2");
     Editor.Previous(); // at position 1 nothing happens
     EXPECT_EQ(Port.Errors.size(), 1u);
 
     Editor.Activate();
     Editor.Next();
-    Editor.Edit1.clear();
+    Editor.Name.clear();
     Editor.Previous();
     EXPECT_EQ(Port.Errors.back(), "Пустое имя новой переменной. Подтверждение невозможно.");
-    EXPECT_EQ(Editor.Label3(), "2/2");
+    EXPECT_EQ(Editor.Counter(), "2/2");
     EXPECT_EQ(Store.VarNames[2], "v2");
 }
 
@@ -90,8 +95,9 @@ TEST_F(VarEditorTest, DeleteMovesLaterVariablesDown) {
     EXPECT_EQ(Store.VarCount, 2);
     EXPECT_EQ(Store.VarNames[2], "v3");
     EXPECT_EQ(Store.VarKinds[2], 0);
-    EXPECT_EQ(Editor.Edit1, "v3");
-    EXPECT_EQ(Editor.Label3(), "2/2");
+    EXPECT_EQ(Editor.Name, "v3");
+    EXPECT_EQ(Editor.Counter(), "2/2");
+    EXPECT_EQ(Store.VarNames[3], "");
 }
 
 TEST_F(VarEditorTest, DeletingTheOnlyVariableEmptiesTheFields) {
@@ -99,19 +105,19 @@ TEST_F(VarEditorTest, DeletingTheOnlyVariableEmptiesTheFields) {
     Port.Answers = {TAnswer::Yes};
     Editor.Delete();
     EXPECT_EQ(Store.VarCount, 0);
-    EXPECT_EQ(Editor.Edit1, "");
-    EXPECT_EQ(Editor.Label3(), "1/0");
+    EXPECT_EQ(Editor.Name, "");
+    EXPECT_EQ(Editor.Counter(), "1/0");
 }
 
 TEST_F(VarEditorTest, OkStoresTypeAndCutsTexts) {
     Fill(1);
-    Editor.KindItem = 2;
-    Editor.Edit1 = std::string(25, 'n');
+    Editor.Kind = 2;
+    Editor.Name = std::string(25, 'n');
     EXPECT_TRUE(Editor.Ok());
     EXPECT_EQ(Store.VarKinds[1], VarDouble);
     EXPECT_EQ(Store.VarNames[1], std::string(20, 'n'));
-    Editor.Edit1.clear();
-    Editor.Edit2 = "lost";
+    Editor.Name.clear();
+    Editor.Value = "lost";
     EXPECT_TRUE(Editor.Ok());
     EXPECT_EQ(Store.VarValues[1], "1");
 }
@@ -122,15 +128,31 @@ TEST_F(VarEditorTest, TheTwoHundredAndFirstIsRefused) {
     for (int i = 1; i < MaxVars; ++i)
         Editor.Next();
     Editor.Next();
-    EXPECT_EQ(Editor.Label3(), "201/200");
+    EXPECT_EQ(Editor.Counter(), "201/200");
     Type("extra", "", 0);
     Editor.Next();
     EXPECT_EQ(Store.VarCount, MaxVars);
     EXPECT_EQ(Port.Errors.size(), 1u);
-    EXPECT_EQ(Editor.Label3(), "201/200");
+    EXPECT_EQ(Editor.Counter(), "201/200");
     EXPECT_FALSE(Editor.Ok());
     EXPECT_EQ(Store.VarCount, MaxVars);
     EXPECT_EQ(Port.Errors.size(), 2u);
+}
+
+TEST_F(VarEditorTest, EachStoreAndDeleteIsAStepOfTheHistory) {
+    Fill(2);
+    EXPECT_EQ(Document.History().Done().size(), 2u);
+    EXPECT_EQ(Document.UndoName(), test::W("изменение переменной"));
+    Port.Answers = {TAnswer::Yes};
+    Editor.Delete();
+    EXPECT_EQ(Document.UndoName(), test::W("удаление переменной"));
+    Document.Undo();
+    EXPECT_EQ(Store.VarCount, 2);
+    EXPECT_EQ(Store.VarNames[1], "v1");
+    Document.Undo();
+    Document.Undo();
+    EXPECT_EQ(Store, NewModel(0));
+    EXPECT_FALSE(Document.Modified());
 }
 
 TEST(VarKinds, Words) {

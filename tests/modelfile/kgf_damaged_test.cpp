@@ -10,10 +10,10 @@ namespace {
 
 using test::W;
 
-// A refused file leaves the store as it was, so one store serves every case.
+// A refused file leaves the model as it was, so one model serves every case.
 TEST(KgfDamaged, EachDamageIsRefusedNamingItsLine) {
-    const TModelStore empty = test::NewStore();
-    TModelStore store = test::NewStore();
+    const TModel empty = TModel();
+    TModel store = TModel();
     for (const test::TDamage& damage : test::DamagedFiles()) {
         const TFileResult result = ParseKGF(damage.Text, store);
         const std::string message = Cp1251ToUtf8(result.Message);
@@ -22,22 +22,22 @@ TEST(KgfDamaged, EachDamageIsRefusedNamingItsLine) {
             << damage.What << ": " << message;
         EXPECT_NE(message.find(damage.Expected), std::string::npos)
             << damage.What << ": " << message;
-        EXPECT_TRUE(SameModel(store, empty)) << damage.What;
+        EXPECT_EQ(store, empty) << damage.What;
     }
 }
 
-TEST(KgfDamaged, RefusalLeavesTheStoreUntouched) {
-    TModelStore store = test::ExampleStore();
+TEST(KgfDamaged, RefusalLeavesTheModelUntouched) {
+    TModel store = test::ExampleStore();
     EXPECT_FALSE(ParseKGF(test::DamagedFiles().back().Text, store));
-    EXPECT_TRUE(SameModel(store, test::ExampleStore()));
+    EXPECT_EQ(store, test::ExampleStore());
 }
 
 TEST(KgfDamaged, LoadNamesTheFileAndTheLine) {
     test::TTempDir dir;
     const std::string path = dir.File("модель.kgf");
     test::WriteBytes(path, "Korvald Graph-File. Version 1.200\r\nModel name:M\r\nItems:x\r\n");
-    TModelStore store = test::NewStore();
-    const TFileResult result = LoadKGFFile(store, path);
+    TModel store = TModel();
+    const TFileResult result = LoadKGFFile(path, store);
     EXPECT_EQ(result.Status, TFileStatus::Damaged);
     EXPECT_EQ(Cp1251ToUtf8(result.Message).rfind(path + ": Строка 3: ожидалось число узлов", 0), 0u)
         << Cp1251ToUtf8(result.Message);
@@ -45,8 +45,8 @@ TEST(KgfDamaged, LoadNamesTheFileAndTheLine) {
 
 // A file cut after any of its lines is refused; only the line end of "END_ALL" may go.
 TEST(KgfDamaged, EveryCutIsRefused) {
-    const TModelStore empty = test::NewStore();
-    TModelStore store = test::NewStore();
+    const TModel empty = TModel();
+    TModel store = TModel();
     const std::string bank =
         test::ReadBytes(std::string(KORVALD_SOURCE_DIR) + "/examples/bank.kgf");
     for (const std::string& text : {test::ExampleText(), bank}) {
@@ -56,8 +56,8 @@ TEST(KgfDamaged, EveryCutIsRefused) {
             EXPECT_NE(Cp1251ToUtf8(result.Message).find("файл обрывается"), std::string::npos)
                 << Cp1251ToUtf8(result.Message);
         }
-        EXPECT_TRUE(SameModel(store, empty));
-        TModelStore loaded = test::NewStore();
+        EXPECT_EQ(store, empty);
+        TModel loaded = TModel();
         for (const std::size_t cut : {text.size() - 3, text.size() - 2, text.size() - 1})
             EXPECT_EQ(static_cast<bool>(ParseKGF(text.substr(0, cut), loaded)),
                       cut >= text.size() - 2)
@@ -69,41 +69,41 @@ TEST(KgfDamaged, EveryCutIsRefused) {
 TEST(KgfProblem, RefusesTextsTheFileCannotHold) {
     struct TCase {
         std::string What;
-        std::function<void(TModelStore&)> Damage;
+        std::function<void(TModel&)> Damage;
         std::string Where;
     };
     const TCase cases[] = {
         {"CLCODE in the node text",
-         [](TModelStore& s) {
+         [](TModel& s) {
              s.ItemTexts[2].GlobalSource = TTextList{"x", "CLCODE"};
          },
          "Узел 2"},
         {"end of the node text in CLCODE",
-         [](TModelStore& s) { s.ItemTexts[1].ClCode = TTextList{"End_Of_Global_C_Source"}; },
+         [](TModel& s) { s.ItemTexts[1].ClCode = TTextList{"End_Of_Global_C_Source"}; },
          "Узел 1"},
         {"end of a link text in it",
-         [](TModelStore& s) { s.ItemTexts[1].LinkSources[2] = TTextList{"End_Of_Ifs_Source"}; },
+         [](TModel& s) { s.ItemTexts[1].LinkSources[2] = TTextList{"End_Of_Ifs_Source"}; },
          "Узел 1"},
         {"end of the model forward text",
-         [](TModelStore& s) { s.ModelForward = {"End_Of_ModelForward_C_Source"}; }, "Модель"},
+         [](TModel& s) { s.ModelForward = {"End_Of_ModelForward_C_Source"}; }, "Модель"},
         {"end of the model begin text",
-         [](TModelStore& s) {
+         [](TModel& s) {
              s.ModelBegin = {"", "End_Of_ModelBegin_C_Source"};
          },
          "Модель"},
         {"line break in a text line",
-         [](TModelStore& s) { s.ItemTexts[2].ClCode = TTextList{"a\nb"}; }, "Узел 2"},
-        {"line break in a condition", [](TModelStore& s) { s[1].Conditions[2] = "a\nb"; },
+         [](TModel& s) { s.ItemTexts[2].ClCode = TTextList{"a\nb"}; }, "Узел 2"},
+        {"line break in a condition", [](TModel& s) { s[1].Conditions[2] = "a\nb"; },
          "Узел 1"},
-        {"line break in the model name", [](TModelStore& s) { s.ModelName = "a\n"; }, "Модель"},
+        {"line break in the model name", [](TModel& s) { s.ModelName = "a\n"; }, "Модель"},
         {"colon in a variable name",
-         [](TModelStore& s) {
+         [](TModel& s) {
              s.VarCount = 2;
              s.VarNames[2] = "a:b";
          },
          "Переменная 2"},
         {"equals sign in a variable name",
-         [](TModelStore& s) {
+         [](TModel& s) {
              s.VarCount = 1;
              s.VarNames[1] = "a=b";
          },
@@ -112,7 +112,7 @@ TEST(KgfProblem, RefusesTextsTheFileCannotHold) {
     test::TTempDir dir;
     const std::string path = dir.File("old.kgf");
     for (const TCase& c : cases) {
-        TModelStore store = test::ExampleStore();
+        TModel store = test::ExampleStore();
         c.Damage(store);
         test::WriteBytes(path, "old");
         const TFileResult result = SaveKGFFile(store, path);

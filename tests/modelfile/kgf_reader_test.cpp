@@ -1,4 +1,5 @@
 #include "model/cp1251.h"
+#include "model/variables.h"
 #include "modelfile/kgf_file.h"
 #include "modelfile/kgf_test_models.h"
 #include "support/test_support.h"
@@ -21,15 +22,16 @@ std::string Example(std::vector<std::pair<int, std::string>> changes) {
     return test::JoinLines(lines);
 }
 
-TModelStore Loaded(const std::string& text, TModelStore store = test::NewStore()) {
-    const TFileResult result = ParseKGF(text, store);
+TModel Loaded(const std::string& text) {
+    TModel model;
+    const TFileResult result = ParseKGF(text, model);
     EXPECT_TRUE(result) << Cp1251ToUtf8(result.Message);
-    return store;
+    return model;
 }
 
 TEST(KgfReader, ReadsTheExample) {
-    const TModelStore store = Loaded(test::ExampleText());
-    EXPECT_TRUE(SameModel(store, test::ExampleStore()));
+    const TModel store = Loaded(test::ExampleText());
+    EXPECT_EQ(store, test::ExampleStore());
     EXPECT_EQ(store.TopNumber, 3);
     EXPECT_EQ(store[1].Kind, ItemKind::AG);
     EXPECT_EQ(store[2].InXY2[2], (TPoint{100, 140}));
@@ -39,7 +41,7 @@ TEST(KgfReader, ReadsTheExample) {
 struct TAccepted {
     std::string What;
     std::string Text;
-    std::function<void(TModelStore&)> Expect; // turns the example store into the expected one
+    std::function<void(TModel&)> Expect; // turns the example store into the expected one
 };
 
 TEST(KgfReader, AcceptsWhatTheFormatAllows) {
@@ -53,7 +55,7 @@ TEST(KgfReader, AcceptsWhatTheFormatAllows) {
         {"labels read by position", Example({{24, "Xtem Numbxr:1"}, {26, "Lxvel:1"}}), {}},
         {"numbers of four digits at most",
          Example({{4, "Free level:123456"}, {26, "Level:12345"}, {27, "Sublevel:0000"}}),
-         [](TModelStore& s) {
+         [](TModel& s) {
              s.FreeLevel = 1234;
              s[1].Level = 1234;
          }},
@@ -64,21 +66,21 @@ TEST(KgfReader, AcceptsWhatTheFormatAllows) {
                   {25, name40},
                   {29, std::string(31, 'p')},
                   {46, cyrillic}}),
-         [&](TModelStore& s) {
+         [&](TModel& s) {
              s.ModelName = std::string(255, 'm');
              s[1].Name = name40.substr(0, 30);
              s[1].Params[1] = std::string(30, 'p');
              s[1].Conditions[2] = cyrillic.substr(0, 50);
          }},
         {"coordinates of any size", Example({{36, "-20,1500"}, {60, "2147483647,-2147483648"}}),
-         [](TModelStore& s) {
+         [](TModel& s) {
              s[1].X = -20;
              s[1].Y = 1500;
              s[2].X = std::numeric_limits<std::int32_t>::max();
              s[2].Y = std::numeric_limits<std::int32_t>::min();
          }},
         {"a link to a slot that holds no node", Example({{40, "500,"}}),
-         [](TModelStore& s) {
+         [](TModel& s) {
              s[1].OutLinks[2] = 500;
              // The link that node 2 still lists has no output side left to copy from.
              s[2].InXY1[2] = {};
@@ -95,10 +97,10 @@ TEST(KgfReader, AcceptsWhatTheFormatAllows) {
          {}},
     };
     for (const TAccepted& c : cases) {
-        TModelStore expected = test::ExampleStore();
+        TModel expected = test::ExampleStore();
         if (c.Expect)
             c.Expect(expected);
-        EXPECT_TRUE(SameModel(Loaded(c.Text), expected)) << c.What;
+        EXPECT_EQ(Loaded(c.Text), expected) << c.What;
     }
 }
 
@@ -109,7 +111,7 @@ TEST(KgfReader, SlotsBetweenNodeNumbersStayFree) {
                                       {62, "3,"},
                                       {77, "Global_C_Source for node:3"},
                                       {84, "Global_C_Source for node:7"}});
-    const TModelStore store = Loaded(text, test::NewStore(100));
+    const TModel store = Loaded(text);
     EXPECT_EQ(store.TopNumber, 8);
     for (int n = 1; n <= MaxSlot; ++n)
         EXPECT_EQ(store.IsNode(n), n == 3 || n == 7) << n;
@@ -118,15 +120,13 @@ TEST(KgfReader, SlotsBetweenNodeNumbersStayFree) {
 }
 
 TEST(KgfReader, VariableLines) {
-    TModelStore store = test::NewStore();
-    store.VarKinds[1] = 2; // left from an earlier model: the reset does not clear kinds
-    store = Loaded(Example({{74, "x:long=5\r\nv:float=not declared\r\n"
-                                 "a_name_longer_than_twenty:int=123456789012345678901234\r\n"
-                                 "b=c:int=d\r\nEND_VALUES"}}),
-                   std::move(store));
+    const TModel store =
+        Loaded(Example({{74, "x:long=5\r\nv:float=not declared\r\n"
+                             "a_name_longer_than_twenty:int=123456789012345678901234\r\n"
+                             "b=c:int=d\r\nEND_VALUES"}}));
     ASSERT_EQ(store.VarCount, 4);
     EXPECT_EQ(store.VarNames[1], "x");
-    EXPECT_EQ(store.VarKinds[1], 2);
+    EXPECT_EQ(store.VarKinds[1], VarInt); // an unknown kind word reads as int
     EXPECT_EQ(store.VarValues[1], "5");
     EXPECT_EQ(store.VarKinds[2], 1);
     EXPECT_EQ(store.VarValues[2], "not declared");
@@ -137,30 +137,11 @@ TEST(KgfReader, VariableLines) {
     EXPECT_EQ(store.VarValues[4], "c:int=d");
 }
 
-TEST(KgfReader, KeepsWhatTheFileDoesNotCarry) {
-    TModelStore store = test::NewStore(100);
-    store.StartDir = "/models";
-    store.ForeGround = 0xFF00;
-    store.FontSize = 14;
-    store.ElasticLinks = FlagOn;
-    store.NodeTypes[1].TypeName = "queue";
-    store.Modified = FlagOn;
-    store = Loaded(test::ExampleText(), std::move(store));
-    EXPECT_EQ(store.StartNumber, 100);
-    EXPECT_EQ(store.StartDir, "/models");
-    EXPECT_EQ(store.ForeGround, 0xFF00);
-    EXPECT_EQ(store.FontSize, 14);
-    EXPECT_EQ(store.ElasticLinks, FlagOn);
-    EXPECT_EQ(store.NodeTypes[1].TypeName, "queue");
-    EXPECT_EQ(store.Modified, FlagOn);
-    EXPECT_EQ(store.TopNumber, 3);
-}
-
 TEST(KgfReader, ReportsProgressFromTheItemsLine) {
     std::vector<std::pair<int, int>> calls;
     const TProgress progress{[&](int min, int max) { calls.emplace_back(min, max); },
                              [&](int position) { calls.emplace_back(-1, position); }};
-    TModelStore store = test::NewStore();
+    TModel store = TModel();
     ASSERT_TRUE(ParseKGF(Example({{3, "Items:5"},
                                   {48, "Item Number:4"},
                                   {40, "4,"},
@@ -172,12 +153,12 @@ TEST(KgfReader, ReportsProgressFromTheItemsLine) {
 TEST(KgfReader, MissingFileIsAnInputOutputError) {
     test::TTempDir dir;
     const std::string path = dir.File("missing.kgf");
-    TModelStore store = test::NewStore();
-    const TFileResult result = LoadKGFFile(store, path);
+    TModel store = TModel();
+    const TFileResult result = LoadKGFFile(path, store);
     EXPECT_EQ(result.Status, TFileStatus::IoError);
     EXPECT_NE(result.Message.find(path), std::string::npos);
-    EXPECT_EQ(LoadKGFFile(store, dir.Path().string()).Status, TFileStatus::IoError);
-    EXPECT_TRUE(SameModel(store, test::NewStore()));
+    EXPECT_EQ(LoadKGFFile(dir.Path().string(), store).Status, TFileStatus::IoError);
+    EXPECT_EQ(store, TModel());
 }
 
 } // namespace

@@ -8,16 +8,17 @@
 namespace korvald::test {
 namespace {
 
-int Make(TModelStore& store, ItemKind kind, int level, int x, int y, const std::string& name) {
+int Make(TModel& store, ItemKind kind, int level, int x, int y, const std::string& name) {
     return PlaceNode(store, {kind, x, y, level, 0, W(name)});
 }
 
 // A link with straight bend points, its condition and its text.
-void Link(TModelStore& store, int s, int t, const std::string& condition = "1",
+void Link(TModel& store, int s, int t, const std::string& condition = "1",
           TTextList text = {}) {
     const TPoint from{store[s].X, store[s].Y};
     const TPoint to{store[t].X, store[t].Y};
-    ASSERT_EQ(AddLink(store, s, t, ThirdPoint(from, to), TwoThirdsPoint(from, to)), "");
+    TEdit edit(store);
+    ASSERT_EQ(AddLink(edit, s, t, ThirdPoint(from, to), TwoThirdsPoint(from, to)), "");
     const int j = store[s].OutLinks[1] - 1;
     store[s].Conditions[j] = W(condition);
     store.ItemTexts[s].LinkSources[j] = std::move(text);
@@ -25,7 +26,7 @@ void Link(TModelStore& store, int s, int t, const std::string& condition = "1",
 
 // The one-sided entries that mark a level's input and output node: the file holds them like
 // links, the owner holds no peer entry.
-void MarkLevelInOut(TModelStore& store, int owner, int input, int output) {
+void MarkLevelInOut(TModel& store, int owner, int input, int output) {
     TItemRec& in = store[input];
     in.InLinks[in.InLinks[1]++] = owner;
     TItemRec& out = store[output];
@@ -39,7 +40,7 @@ void MarkLevelInOut(TModelStore& store, int owner, int input, int output) {
     store[owner].SubOutput = output;
 }
 
-void SetTexts(TModelStore& store, int n, TTextList global, TTextList clCode) {
+void SetTexts(TModel& store, int n, TTextList global, TTextList clCode) {
     store.ItemTexts[n].GlobalSource = std::move(global);
     store.ItemTexts[n].ClCode = std::move(clCode);
 }
@@ -50,8 +51,8 @@ std::string ExampleText() {
     return ReadBytes(std::string(KORVALD_TEST_DATA) + "/modelfile/example.kgf");
 }
 
-TModelStore ExampleStore() {
-    TModelStore store = NewStore();
+TModel ExampleStore() {
+    TModel store = NewModel(0);
     store.ModelName = "M1";
     const int ag = Make(store, ItemKind::AG, 1, 100, 60, "");
     const int t = Make(store, ItemKind::T, 1, 100, 180, "");
@@ -59,8 +60,8 @@ TModelStore ExampleStore() {
     return store;
 }
 
-TModelStore RichStore() {
-    TModelStore s = NewStore();
+TModel RichStore() {
+    TModel s = NewModel(0);
     s.ModelName = W("Банк «Надёжный», модель обслуживания");
     s.ModBegOptions[3] = "10000";
     s.ModBegOptions[5] = "geo";
@@ -113,9 +114,9 @@ TModelStore RichStore() {
     s.ModelBegin = {"", W("// Ресурсы банка"), ""};
 
     // A gap left by an erased node, and the last slot of the table.
-    s[gone].Number = 0;
-    s.ItemUsed[gone] = 0;
-    RenumberItem(s, last, MaxSlot);
+    TEdit edit(s);
+    EraseItem(edit, gone);
+    RenumberItem(edit, last, MaxSlot);
 
     for (int i = 1; i <= MaxVars; ++i) {
         s.VarNames[i] = i % 7 == 0 ? W("счётчик_") + std::to_string(i) : "var" + std::to_string(i);
@@ -126,8 +127,8 @@ TModelStore RichStore() {
     return s;
 }
 
-TModelStore RichStoreAsLoaded() {
-    TModelStore store = RichStore();
+TModel RichStoreAsLoaded() {
+    TModel store = RichStore();
     for (int i = 1; i <= store.VarCount; ++i)
         if (store.VarValues[i].empty())
             store.VarValues[i] = "not declared";

@@ -32,7 +32,7 @@ TEST(KgfWriter, WritesTheExampleByteForByte) {
 }
 
 TEST(KgfWriter, ModelWithoutNodes) {
-    TModelStore store = test::NewStore(100);
+    TModel store = NewModel(100);
     const std::vector<std::string> lines = SplitLines(KGFText(store));
     EXPECT_EQ(lines[2], "Items:0");
     EXPECT_EQ(LinesBetween(lines, "BEGIN", "END_GRAPH"),
@@ -45,16 +45,17 @@ TEST(KgfWriter, ModelWithoutNodes) {
 }
 
 TEST(KgfWriter, ThreeOutputLinks) {
-    TModelStore store = test::NewStore();
+    TModel store = NewModel(0);
+    TEdit edit(store);
     for (int i = 0; i < 4; ++i) {
         TNewNode node;
         node.Kind = i == 0 ? ItemKind::CR : ItemKind::T;
         node.X = -20 + 40 * i;
         node.Y = 1500;
-        MakeNode(store, node);
+        MakeNode(edit, 0, node);
     }
     for (int t = 2; t <= 4; ++t) {
-        ASSERT_EQ(AddLink(store, 1, t, {t, -t}, {10 * t, -10 * t}), "");
+        ASSERT_EQ(AddLink(edit, 1, t, {t, -t}, {10 * t, -10 * t}), "");
         store[1].Conditions[t] = "c" + std::to_string(t);
         store.ItemTexts[1].LinkSources[t] = TTextList{"text " + std::to_string(t)};
     }
@@ -96,7 +97,7 @@ TEST(KgfWriter, ThreeOutputLinks) {
 }
 
 TEST(KgfWriter, VariablesWithAndWithoutValue) {
-    TModelStore store = test::NewStore();
+    TModel store = NewModel(0);
     store.VarCount = 3;
     store.VarNames[1] = "count";
     store.VarNames[2] = "rate";
@@ -111,7 +112,7 @@ TEST(KgfWriter, VariablesWithAndWithoutValue) {
 }
 
 TEST(KgfWriter, ReportsProgressPerNodeAndPart) {
-    const TModelStore store = test::RichStore();
+    const TModel store = test::RichStore();
     TProgressLog log;
     KGFText(store, log.Progress);
     std::vector<std::pair<int, int>> expected{{0, store.TopNumber + 4}};
@@ -126,20 +127,20 @@ TEST(KgfWriter, ReportsProgressPerNodeAndPart) {
 TEST(KgfRoundTrip, RichModelComesBackWhole) {
     test::TTempDir dir;
     const std::string path = dir.File("rich.kgf");
-    const TModelStore saved = test::RichStore();
+    const TModel saved = test::RichStore();
     ASSERT_EQ(KGFProblem(saved), "");
     ASSERT_TRUE(SaveKGFFile(saved, path));
-    TModelStore loaded = test::NewStore();
-    const TFileResult result = LoadKGFFile(loaded, path);
+    TModel loaded;
+    const TFileResult result = LoadKGFFile(path, loaded);
     ASSERT_TRUE(result) << Cp1251ToUtf8(result.Message);
-    EXPECT_TRUE(SameModel(loaded, test::RichStoreAsLoaded()));
-    EXPECT_FALSE(SameModel(loaded, saved)) << "empty values should read as \"not declared\"";
+    EXPECT_EQ(loaded, test::RichStoreAsLoaded());
+    EXPECT_NE(loaded, saved) << "empty values should read as \"not declared\"";
     EXPECT_EQ(KGFText(loaded), test::ReadBytes(path));
     EXPECT_EQ(loaded.TopNumber, MaxSlot + 1);
 }
 
 TEST(KgfRoundTrip, InputBendPointsAreRebuiltFromTheOutputSide) {
-    TModelStore store = test::ExampleStore();
+    TModel store = test::ExampleStore();
     store[2].InXY1[2] = {7, 7};
     store[2].InXY2[2] = {8, 8};
     ASSERT_TRUE(ParseKGF(KGFText(store), store));
@@ -148,7 +149,7 @@ TEST(KgfRoundTrip, InputBendPointsAreRebuiltFromTheOutputSide) {
 }
 
 TEST(KgfRoundTrip, BlockMarkersOfOtherBlocksAreOrdinaryText) {
-    TModelStore store = test::ExampleStore();
+    TModel store = test::ExampleStore();
     store.ItemTexts[1].GlobalSource = TTextList{"End_Of_Global_C_Source", "END_LOCAL", ""};
     store.ItemTexts[1].ClCode = TTextList{"CLCODE", "End_Of_Node_Ifs_Sources"};
     store.ItemTexts[1].LinkSources[2] = TTextList{"End_Of_Global_C_Source", "END_ALL"};
@@ -158,9 +159,9 @@ TEST(KgfRoundTrip, BlockMarkersOfOtherBlocksAreOrdinaryText) {
     store.VarNames[1] = "x";
     store.VarValues[1] = "a=b:c";
     ASSERT_EQ(KGFProblem(store), "");
-    TModelStore loaded = test::NewStore();
+    TModel loaded;
     ASSERT_TRUE(ParseKGF(KGFText(store), loaded));
-    EXPECT_TRUE(SameModel(loaded, store));
+    EXPECT_EQ(loaded, store);
 }
 
 } // namespace

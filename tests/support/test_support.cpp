@@ -10,52 +10,6 @@
 
 namespace korvald::test {
 
-void TScriptedPort::ShowError(const std::string& text) {
-    Errors.push_back(Cp1251ToUtf8(text));
-}
-
-void TScriptedPort::ShowMessage(const std::string& text) {
-    Messages.push_back(Cp1251ToUtf8(text));
-}
-
-TAnswer TScriptedPort::NextAnswer(const std::string& text) {
-    Questions.push_back(Cp1251ToUtf8(text));
-    if (Answers.empty()) {
-        ADD_FAILURE() << "unexpected question: " << Questions.back();
-        return TAnswer::Cancel;
-    }
-    const TAnswer answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-}
-
-TAnswer TScriptedPort::AskYesNo(const std::string& text) {
-    return NextAnswer(text);
-}
-
-TAnswer TScriptedPort::AskYesNoCancel(const std::string& text) {
-    return NextAnswer(text);
-}
-
-std::optional<std::string> TScriptedPort::NextFile() {
-    if (Files.empty()) {
-        ADD_FAILURE() << "unexpected file dialog";
-        return std::nullopt;
-    }
-    auto file = Files.front();
-    Files.pop_front();
-    return file;
-}
-
-std::optional<std::string> TScriptedPort::AskOpenFile(const std::string&, const std::string&) {
-    return NextFile();
-}
-
-std::optional<std::string> TScriptedPort::AskSaveFile(const std::string&, const std::string&,
-                                                      const std::string&) {
-    return NextFile();
-}
-
 TTempDir::TTempDir() {
     std::random_device seed;
     Dir = std::filesystem::temp_directory_path() /
@@ -84,18 +38,25 @@ std::string W(const std::string& utf8) {
     return Utf8ToCp1251(utf8);
 }
 
-int PlaceNode(TModelStore& store, const TNewNode& node) {
-    const TMadeNode made = MakeNode(store, node);
+int PlaceNode(TModel& model, const TNewNode& node, int startNumber) {
+    TEdit edit(model);
+    const TMadeNode made = MakeNode(edit, startNumber, node);
     EXPECT_EQ(made.Error, "");
     return made.Number;
 }
 
-TModelStore NewStore(int startNumber) {
-    TModelStore store;
-    InitSlots(store);
-    store.StartNumber = startNumber;
-    ResetModel(store);
-    return store;
+void ExpectScripted(const TScriptedPort& port) {
+    for (const std::string& problem : port.Problems())
+        ADD_FAILURE() << problem;
 }
 
 } // namespace korvald::test
+
+namespace korvald {
+
+void PrintTo(const TModel& model, std::ostream* out) {
+    *out << "model \"" << Cp1251ToUtf8(model.ModelName) << "\" of " << CountItems(model)
+         << " nodes, TopNumber " << model.TopNumber << ", " << model.VarCount << " variables";
+}
+
+} // namespace korvald

@@ -1,38 +1,14 @@
 #pragma once
 
-#include "model/question_port.h"
+#include "model/edit.h"
 #include "model/store.h"
+#include "support/scripted_port.h"
 
-#include <deque>
 #include <filesystem>
+#include <ostream>
 #include <string>
-#include <vector>
 
 namespace korvald::test {
-
-// Answers questions from a script and records every text it was shown (converted to UTF-8,
-// so tests compare readable strings). An unexpected question fails the test.
-class TScriptedPort : public TQuestionPort {
-public:
-    std::deque<TAnswer> Answers;
-    std::deque<std::optional<std::string>> Files;
-    std::vector<std::string> Errors;
-    std::vector<std::string> Messages;
-    std::vector<std::string> Questions;
-
-    void ShowError(const std::string& text) override;
-    void ShowMessage(const std::string& text) override;
-    TAnswer AskYesNo(const std::string& text) override;
-    TAnswer AskYesNoCancel(const std::string& text) override;
-    std::optional<std::string> AskOpenFile(const std::string& filter,
-                                           const std::string& defaultExt) override;
-    std::optional<std::string> AskSaveFile(const std::string& filter, const std::string& defaultExt,
-                                           const std::string& suggestedName) override;
-
-private:
-    TAnswer NextAnswer(const std::string& text);
-    std::optional<std::string> NextFile();
-};
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TTempDir {
@@ -52,13 +28,20 @@ private:
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 
-// UTF-8 source text to the store's Windows-1251.
+// UTF-8 source text to the model's Windows-1251.
 std::string W(const std::string& utf8);
 
-// Makes a node through the store's own routine; a refusal fails the test.
-int PlaceNode(TModelStore& store, const TNewNode& node);
+// Makes a node through the model's own routine; a refusal fails the test.
+int PlaceNode(TModel& model, const TNewNode& node, int startNumber = 0);
 
-// A store as the start-up and a New command leave it, without reading any settings file.
-TModelStore NewStore(int startNumber = 0);
+// Fails the test with every problem of a scripted port.
+void ExpectScripted(const TScriptedPort& port);
 
 } // namespace korvald::test
+
+namespace korvald {
+
+// A model is far too large to print byte by byte when an expectation on it fails.
+void PrintTo(const TModel& model, std::ostream* out);
+
+} // namespace korvald

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/question_port.h"
-#include "shell/qt_question_port.h"
+#include "model/qt/qt_question_port.h"
 
 #include <QAbstractButton>
 #include <QApplication>

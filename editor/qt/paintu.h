@@ -1,0 +1,75 @@
+#pragma once
+
+#include "editor/level_editor.h"
+#include "editor/paint.h"
+#include "editor/qt/qt_text_cache.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <functional>
+
+namespace korvald {
+
+class TDocumentSignals;
+
+// The window of one level: a drawing surface of View.Width x View.Height pixels that scrolls
+// inside the window. It keeps the picture of the part in view and draws it again only when the
+// document announces a change of its level, the settings change, or the view scrolls or grows,
+// so what the editor draws over the picture stays until the editor takes it away.
+class Tpaintf : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    // The surface stands this many pixels right of the client area's left edge.
+    static constexpr int SurfaceLeft = 1;
+
+    // Shows the level that the session's current level state names.
+    Tpaintf(TDocumentSignals& document, TLevelEditor& editor, QWidget* parent = nullptr);
+
+    TLevelView View;
+    QPoint LastMouse;
+
+    // Makes the window's level the current one.
+    void FormActivate();
+    // Where the surface's top-left corner lies in the client area, scrolling included.
+    QPoint SurfaceOrigin() const;
+    // The client area exactly as it is shown; left of the surface and beyond its end it shows
+    // the background colour.
+    QImage ClientImage();
+    // Draws over the kept picture in surface pixels, as the editor does while the mouse drags.
+    void DrawOver(const std::function<void(TCanvas&)>& draw);
+    // How often the picture has been drawn afresh.
+    int Rebuilds() const { return RebuildCount; }
+
+signals:
+    void PopupRequested(const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    TDocument& Doc;
+    TLevelEditor& Editor;
+    // Grows with the window and never shrinks, so a resize allocates only when it must; the
+    // picture is its top-left part of the client area's size.
+    QImage Buffer;
+    bool Stale = true;
+    int RebuildCount = 0;
+    mutable TQtTextCache Texts;
+
+    void Changed(const TChange& change);
+    // The owner's input and output, the surface for the scale, the caption.
+    void FollowModel();
+    void Invalidate();
+    QImage Picture();
+    QPoint TrackMouse(const QPoint& clientPos);
+    void UpdateScrollBars();
+};
+
+} // namespace korvald

@@ -1,0 +1,282 @@
+#include "model/document.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace korvald {
+namespace {
+
+std::uintptr_t Address(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
+
+// The index of the element of `table` that holds `where`, or nullopt when it lies outside.
+template <typename T>
+std::optional<int> IndexIn(const std::vector<T>& table, std::uintptr_t where) {
+    const std::uintptr_t begin = Address(table.data());
+    if (where < begin || where >= begin + table.size() * sizeof(T))
+        return std::nullopt;
+    return static_cast<int>((where - begin) / sizeof(T));
+}
+
+void Normalise(std::vector<int>& numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+}
+
+void AddLevel(std::vector<int>& levels, std::int32_t level) {
+    if (level >= 1)
+        levels.push_back(level);
+}
+
+} // namespace
+
+bool TChange::TouchesLevel(int level) const {
+    return NewModel || Settings || std::binary_search(Levels.begin(), Levels.end(), level);
+}
+
+void THistory::Recount(TStep& step) {
+    Total -= step.Bytes;
+    step.Bytes = sizeof(TStep) + step.Name.capacity() + step.Journal.Bytes();
+    Total += step.Bytes;
+}
+
+void THistory::Push(std::string name, TJournal journal) {
+    for (TStep& undone : UndoneSteps)
+        Total -= undone.Bytes;
+    UndoneSteps.clear();
+    TStep& step = DoneSteps.emplace_back();
+    step.Name = std::move(name);
+    step.Journal = std::move(journal);
+    step.Id = NextId++;
+    Recount(step);
+    while (Total > Bound && DoneSteps.size() > 1) {
+        Total -= DoneSteps.front().Bytes;
+        Base = DoneSteps.front().Id;
+        DoneSteps.pop_front();
+    }
+}
+
+THistory::TStep* THistory::Undo() {
+    if (DoneSteps.empty())
+        return nullptr;
+    TStep& step = UndoneSteps.emplace_back(std::move(DoneSteps.back()));
+    DoneSteps.pop_back();
+    step.Journal.SwapBackward();
+    Recount(step);
+    return &step;
+}
+
+THistory::TStep* THistory::Redo() {
+    if (UndoneSteps.empty())
+        return nullptr;
+    TStep& step = DoneSteps.emplace_back(std::move(UndoneSteps.back()));
+    UndoneSteps.pop_back();
+    step.Journal.SwapForward();
+    Recount(step);
+    return &step;
+}
+
+void THistory::Clear() {
+    DoneSteps.clear();
+    UndoneSteps.clear();
+    Total = 0;
+    Base = NextId++;
+}
+
+TDocument::TDocument(TSettings settings, std::size_t historyBound)
+    : S(std::move(settings)), H(historyBound) {
+    SavedState = H.State();
+}
+
+TDocument::TAction::TAction(TAction&& other) noexcept : Doc(other.Doc) {
+    other.Doc = nullptr;
+}
+
+TDocument::TAction::~TAction() {
+    End();
+}
+
+TEdit& TDocument::TAction::Edit() {
+    return Doc->Open->Edit;
+}
+
+void TDocument::TAction::End() {
+    if (Doc)
+        std::exchange(Doc, nullptr)->EndAction();
+}
+
+TDocument::TAction TDocument::Begin(std::string name) {
+    if (Open)
+        ++Open->Depth;
+    else
+        Open.emplace(std::move(name), M);
+    return TAction(this);
+}
+
+void TDocument::EndAction() {
+    if (--Open->Depth > 0) {
+        if (!Open->Journal.Empty())
+            Announce(ChangeOf(Open->Journal));
+        return;
+    }
+    std::string name = std::move(Open->Name);
+    TJournal journal = std::move(Open->Journal);
+    Open.reset();
+    if (journal.Empty())
+        return;
+    journal.Compact();
+    TChange change = ChangeOf(journal);
+    change.History = true;
+    H.Push(std::move(name), std::move(journal));
+    Announce(change);
+}
+
+bool TDocument::CanUndo() const {
+    return !Open && !H.Done().empty();
+}
+
+bool TDocument::CanRedo() const {
+    return !Open && !H.Undone().empty();
+}
+
+std::string TDocument::UndoName() const {
+    return H.Done().empty() ? std::string{} : H.Done().back().Name;
+}
+
+std::string TDocument::RedoName() const {
+    return H.Undone().empty() ? std::string{} : H.Undone().back().Name;
+}
+
+void TDocument::Undo() {
+    if (!CanUndo())
+        return;
+    TChange change = ChangeOf(H.Undo()->Journal);
+    change.History = true;
+    Announce(change);
+}
+
+void TDocument::Redo() {
+    if (!CanRedo())
+        return;
+    TChange change = ChangeOf(H.Redo()->Journal);
+    change.History = true;
+    Announce(change);
+}
+
+void TDocument::Replace(TModel model) {
+    Open.reset();
+    H.Clear();
+    M = std::move(model);
+    SavedState = H.State();
+    MarkedModified = false;
+    TChange change;
+    change.NewModel = true;
+    change.ModelWide = true;
+    change.History = true;
+    Announce(change);
+}
+
+bool TDocument::Modified() const {
+    return MarkedModified || H.State() != SavedState;
+}
+
+void TDocument::MarkModified() {
+    if (MarkedModified)
+        return;
+    MarkedModified = true;
+    TChange change;
+    change.History = true;
+    Announce(change);
+}
+
+void TDocument::MarkSaved() {
+    SavedState = H.State();
+    MarkedModified = false;
+    TChange change;
+    change.History = true;
+    Announce(change);
+}
+
+void TDocument::ChangeSettings(const std::function<void(TSettings&)>& change) {
+    change(S);
+    TChange notice;
+    notice.Settings = true;
+    Announce(notice);
+}
+
+void TDocument::ChangeSession(const std::function<void(TSession&)>& change) {
+    const std::int32_t selected = Se.SelNode;
+    change(Se);
+    TChange notice;
+    notice.Session = true;
+    // The levels that show the old and the new selection are drawn again.
+    if (Se.SelNode != selected)
+        for (const std::int32_t node : {selected, Se.SelNode})
+            if (M.IsNode(node))
+                AddLevel(notice.Levels, M[node].Level);
+    Normalise(notice.Levels);
+    Announce(notice);
+}
+
+int TDocument::Subscribe(TListener listener) {
+    Listeners.emplace_back(NextListener, std::move(listener));
+    return NextListener++;
+}
+
+void TDocument::Unsubscribe(int id) {
+    for (auto& [number, listener] : Listeners)
+        if (number == id)
+            listener = nullptr;
+}
+
+void TDocument::Announce(const TChange& change) {
+    // A listener may unsubscribe (a window closing), subscribe or change the session while the
+    // notice goes round; emptied entries are dropped once no notice is going round.
+    ++Dispatching;
+    for (std::size_t i = 0; i < Listeners.size(); ++i)
+        if (Listeners[i].second) {
+            const TListener listener = Listeners[i].second;
+            listener(change);
+        }
+    if (--Dispatching == 0)
+        std::erase_if(Listeners, [](const auto& entry) { return !entry.second; });
+}
+
+// The journal holds every field the step wrote, with the value on its other side; with the
+// model's current values that gives both sides of every level a node lay on or opened.
+TChange TDocument::ChangeOf(const TJournal& journal) const {
+    TChange change;
+    journal.ForEach([&](const void* where, const std::type_info* type, const void* value) {
+        const std::uintptr_t at = Address(where);
+        if (const auto slot = IndexIn(M.ItemTable, at)) {
+            change.Slots.push_back(*slot);
+            const TItemRec& rec = M[*slot];
+            if (type == &typeid(TItemRec)) {
+                const auto* kept = static_cast<const TItemRec*>(value);
+                AddLevel(change.Levels, kept->Level);
+                AddLevel(change.Levels, kept->SubLevel);
+            } else if (!type && (where == &rec.Level || where == &rec.SubLevel)) {
+                std::int32_t level = 0;
+                std::memcpy(&level, value, sizeof level);
+                AddLevel(change.Levels, level);
+            }
+        } else if (const auto used = IndexIn(M.ItemUsed, at)) {
+            change.Slots.push_back(*used);
+        } else if (const auto texts = IndexIn(M.ItemTexts, at)) {
+            change.Slots.push_back(*texts);
+        } else {
+            change.ModelWide = true;
+        }
+    });
+    Normalise(change.Slots);
+    for (const int slot : change.Slots) {
+        AddLevel(change.Levels, M[slot].Level);
+        AddLevel(change.Levels, M[slot].SubLevel);
+    }
+    Normalise(change.Levels);
+    return change;
+}
+
+} // namespace korvald

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "model/edit.h"
+#include "model/session.h"
+#include "model/settings.h"
+#include "model/store.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvald {
+
+// What a notice of the document says changed, so that every view redraws or recaptions only
+// what concerns it.
+struct TChange {
+    std::vector<int> Slots;  // nodes whose record, number flag or texts changed, ascending
+    std::vector<int> Levels; // levels whose picture or owner may have changed, ascending
+    bool ModelWide = false;  // the name, the counters, the options, the variables, model texts
+    bool NewModel = false;   // the whole model was replaced: New, Open
+    bool Settings = false;   // scale, colours, view switches
+    bool Session = false;    // the current level, the selection, the palette's choices
+    bool History = false;    // what can be undone or redone, or whether the model is modified
+
+    bool TouchesLevel(int level) const;
+};
+
+// The steps that can be undone and redone, newest last. Its memory grows with what the steps
+// changed and stays under a bound: the oldest steps go first.
+class THistory {
+public:
+    struct TStep {
+        std::string Name; // Windows-1251, as the undo command names it
+        TJournal Journal;
+        std::uint64_t Id = 0;
+        std::size_t Bytes = 0;
+    };
+
+    static constexpr std::size_t DefaultBound = std::size_t{64} << 20;
+
+    explicit THistory(std::size_t bound = DefaultBound) : Bound(bound) {}
+
+    const std::deque<TStep>& Done() const { return DoneSteps; }
+    const std::vector<TStep>& Undone() const { return UndoneSteps; }
+    std::size_t Bytes() const { return Total; }
+    // The state the model is in: the last step done, or the state before the oldest kept step.
+    std::uint64_t State() const { return DoneSteps.empty() ? Base : DoneSteps.back().Id; }
+
+    void Push(std::string name, TJournal journal);
+    TStep* Undo(); // nullptr when there is nothing to undo
+    TStep* Redo();
+    void Clear();
+
+private:
+    std::deque<TStep> DoneSteps;
+    std::vector<TStep> UndoneSteps;
+    std::size_t Bound;
+    std::size_t Total = 0;
+    std::uint64_t Base = 0;
+    std::uint64_t NextId = 1;
+
+    void Recount(TStep& step);
+};
+
+// The one owner of the application's model: every change is an edit of a step of the history,
+// and every change of the model, the settings or the session is announced to the listeners.
+class TDocument {
+public:
+    using TListener = std::function<void(const TChange&)>;
+
+    explicit TDocument(TSettings settings = {}, std::size_t historyBound = THistory::DefaultBound);
+    TDocument(const TDocument&) = delete;
+    TDocument& operator=(const TDocument&) = delete;
+
+    const TModel& Model() const { return M; }
+    const TSettings& Settings() const { return S; }
+    const TSession& Session() const { return Se; }
+    const THistory& History() const { return H; }
+
+    // One user action: a gesture from press to release, a dialog from opening to OK, one
+    // command. Every change made through its edit belongs to one step of the history, named for
+    // the undo command; an action begun while another is open belongs to the open one. Ending
+    // the action announces what it changed; ending the outermost one also records the step
+    // (a step that changed nothing is not kept) and marks the model modified.
+    class TAction {
+    public:
+        TAction(TAction&& other) noexcept;
+        TAction& operator=(TAction&&) = delete;
+        ~TAction();
+
+        TEdit& Edit();
+        // Ends the action at once rather than when it goes out of scope.
+        void End();
+
+    private:
+        friend class TDocument;
+        explicit TAction(TDocument* document) : Doc(document) {}
+        TDocument* Doc;
+    };
+
+    [[nodiscard]] TAction Begin(std::string name);
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The names of the steps Undo and Redo act on; empty when there is none.
+    std::string UndoName() const;
+    std::string RedoName() const;
+    void Undo();
+    void Redo();
+
+    // New and Open: another model with a fresh history, not modified.
+    void Replace(TModel model);
+
+    // On after every recorded step and after MarkModified; off after MarkSaved, and again when
+    // undoing or redoing leads back to exactly the saved state and nothing else marked it.
+    bool Modified() const;
+    void MarkModified();
+    void MarkSaved();
+
+    void ChangeSettings(const std::function<void(TSettings&)>& change);
+    void ChangeSession(const std::function<void(TSession&)>& change);
+
+    // Listeners are called in the order they subscribed; the number unsubscribes.
+    int Subscribe(TListener listener);
+    void Unsubscribe(int id);
+
+private:
+    struct TOpenStep {
+        TOpenStep(std::string name, TModel& model) : Name(std::move(name)), Edit(model, &Journal) {}
+        std::string Name;
+        TJournal Journal;
+        TEdit Edit;
+        int Depth = 1;
+    };
+
+    TModel M;
+    TSettings S;
+    TSession Se;
+    THistory H;
+    std::optional<TOpenStep> Open;
+    std::uint64_t SavedState = 0;
+    bool MarkedModified = false;
+    std::vector<std::pair<int, TListener>> Listeners;
+    int NextListener = 1;
+    int Dispatching = 0;
+
+    void EndAction();
+    void Announce(const TChange& change);
+    TChange ChangeOf(const TJournal& journal) const;
+};
+
+} // namespace korvald

@@ -1,0 +1,97 @@
+#include "model/edit.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace korvald {
+
+std::size_t HeapBytes(const std::string& text) {
+    // A short text lives inside the string itself.
+    return text.capacity() > 15 ? text.capacity() + 1 : 0;
+}
+
+std::size_t HeapBytes(const TTextList& lines) {
+    std::size_t bytes = lines.capacity() * sizeof(std::string);
+    for (const std::string& line : lines)
+        bytes += HeapBytes(line);
+    return bytes;
+}
+
+std::size_t HeapBytes(const std::optional<TTextList>& lines) {
+    return lines ? HeapBytes(*lines) : 0;
+}
+
+std::size_t HeapBytes(const TItemRec& rec) {
+    std::size_t bytes = HeapBytes(rec.Name);
+    for (const std::string& condition : rec.Conditions)
+        bytes += HeapBytes(condition);
+    for (const std::string& param : rec.Params)
+        bytes += HeapBytes(param);
+    return bytes;
+}
+
+std::size_t HeapBytes(const TItemTexts& texts) {
+    std::size_t bytes = HeapBytes(texts.GlobalSource) + HeapBytes(texts.ClCode);
+    for (const auto& lines : texts.LinkSources)
+        bytes += HeapBytes(lines);
+    return bytes;
+}
+
+void TJournal::TEntry::Swap() {
+    if (Cell) {
+        Cell->Swap(Where);
+        return;
+    }
+    std::uint64_t current = 0;
+    std::memcpy(&current, Where, Size);
+    std::memcpy(Where, &Bits, Size);
+    Bits = current;
+}
+
+std::size_t TJournal::Bytes() const {
+    std::size_t bytes = Entries.capacity() * sizeof(TEntry);
+    for (const TEntry& entry : Entries)
+        if (entry.Cell)
+            bytes += entry.Cell->Bytes();
+    return bytes;
+}
+
+void TJournal::SwapBackward() {
+    for (auto entry = Entries.rbegin(); entry != Entries.rend(); ++entry)
+        entry->Swap();
+}
+
+void TJournal::SwapForward() {
+    for (TEntry& entry : Entries)
+        entry.Swap();
+}
+
+// Undoing runs newest first, so the oldest entry of a field decides what it goes back to and a
+// later entry of the same field changes nothing that stays; a cell that holds a field among
+// others is kept in its place, since its order against the plain entries matters.
+void TJournal::Compact() {
+    std::vector<std::size_t> order(Entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const TEntry& x = Entries[a];
+        const TEntry& y = Entries[b];
+        return std::pair(x.Where, x.Size) < std::pair(y.Where, y.Size);
+    });
+    std::vector<bool> later(Entries.size(), false);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const TEntry& previous = Entries[order[i - 1]];
+        const TEntry& entry = Entries[order[i]];
+        later[order[i]] =
+            !entry.Cell && !previous.Cell && entry.Where == previous.Where &&
+            entry.Size == previous.Size;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+        if (!later[i])
+            Entries[kept++] = std::move(Entries[i]);
+    Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(kept), Entries.end());
+    Entries.shrink_to_fit();
+    CompactedSize = Entries.size();
+}
+
+} // namespace korvald

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace korvald {
+
+enum class TFileStatus { Ok, IoError, Damaged };
+
+// The outcome of a file operation: a file that cannot be read or written (IoError) is told
+// apart from one that is read but is not a sound model file (Damaged).
+struct TFileResult {
+    TFileStatus Status = TFileStatus::Ok;
+    std::string Message; // Windows-1251; empty when Ok
+
+    explicit operator bool() const { return Status == TFileStatus::Ok; }
+};
+
+} // namespace korvald

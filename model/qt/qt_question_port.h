@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/qt/qt_text.h"
+#include "model/question_port.h"
+
+#include <QString>
+
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+
+class QWidget;
+
+namespace korvald {
+
+// Turns "Description|*.EXT" into a file dialog filter that matches either letter case.
+QString QtFileFilter(const std::string& filter);
+
+// The question port on Qt message boxes, file dialogs and the windows of the dialogs, which
+// each front end registers by the type of the dialog's logic.
+class TQtQuestionPort : public TQuestionPort {
+public:
+    template <typename TLogic>
+    using TWindow = std::function<TDialogResult(TLogic& dialog, QWidget* parent)>;
+
+    explicit TQtQuestionPort(QWidget* parent) : Parent(parent) {}
+
+    void SetParent(QWidget* parent) { Parent = parent; }
+
+    template <typename TLogic> void Register(TWindow<TLogic> window) {
+        Windows[typeid(TLogic)] = [window = std::move(window)](TDialog& dialog, QWidget* parent) {
+            return window(static_cast<TLogic&>(dialog), parent);
+        };
+    }
+
+    void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    TAnswer AskYesNo(const std::string& text) override;
+    TAnswer AskYesNoCancel(const std::string& text) override;
+    std::optional<std::string> AskOpenFile(const std::string& filter,
+                                           const std::string& defaultExt) override;
+    std::optional<std::string> AskSaveFile(const std::string& filter, const std::string& defaultExt,
+                                           const std::string& suggestedName) override;
+    // A dialog whose window was never registered is a fault of the program: it is reported and
+    // answered Cancel.
+    TDialogResult ShowDialog(TDialog& dialog) override;
+
+private:
+    QWidget* Parent;
+    std::unordered_map<std::type_index, std::function<TDialogResult(TDialog&, QWidget*)>> Windows;
+};
+
+} // namespace korvald

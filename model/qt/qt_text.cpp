@@ -1,0 +1,21 @@
+#include "model/qt/qt_text.h"
+
+#include "model/cp1251.h"
+
+#include <algorithm>
+
+namespace korvald {
+
+QString ToQt(const std::string& cp1251) {
+    // Most labels are plain ASCII, and a repaint converts every one of them.
+    if (std::all_of(cp1251.begin(), cp1251.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(cp1251.data(), static_cast<qsizetype>(cp1251.size()));
+    return QString::fromStdString(Cp1251ToUtf8(cp1251));
+}
+
+std::string FromQt(const QString& text) {
+    return Utf8ToCp1251(text.toStdString());
+}
+
+} // namespace korvald

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/store.h"
+
+#include <array>
+#include <cstdint>
+
+namespace korvald {
+
+// The kind of child window of the main window that is active.
+enum class TActiveWindow : std::uint8_t { None, Level };
+
+// What the user is doing with the model, which neither a model file nor the history keeps: the
+// level being worked on, the selection, the node picked in a list and the palette's choices.
+struct TSession {
+    // The active level window's level, its owner and the owner's input and output.
+    std::int32_t CurLevel = 1;
+    std::int32_t CurParent = NoNode;
+    std::int32_t CurSubInput = NoNode;
+    std::int32_t CurSubOutput = NoNode;
+    std::int32_t SelNode = NoNode;
+    // The PAY, RNT or DWN node whose level was entered last; new nodes take their presets
+    // from it.
+    std::int32_t ResParent = NoNode;
+    // The node picked in the search results or the level tree.
+    std::int32_t ListNode = NoNode;
+    std::array<std::uint8_t, 11> PaletteChoice{}; // positions 1..10, by figure code
+    TActiveWindow Active = TActiveWindow::None;
+
+    bool operator==(const TSession&) const = default;
+};
+
+// The level state of a fresh model: plane 1, nothing selected.
+void ResetLevelState(TSession& session);
+
+// The node numbers a session holds follow a renumbered node.
+void FollowRenumber(TSession& session, int oldNumber, int newNumber);
+
+// A click on a palette caption strip: the figure's next variant. A two-state strip goes to 0
+// from 1 and to 1 from anything else; a three-state strip ignores a value outside 0..2.
+void StepPaletteChoice(TSession& session, int figure);
+
+} // namespace korvald

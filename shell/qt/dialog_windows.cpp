@@ -1,0 +1,17 @@
+#include "shell/qt/dialog_windows.h"
+
+#include "generator/qt/checku.h"
+#include "modelfile/qt/fileops.h"
+#include "shell/qt/about.h"
+#include "shell/qt/optionsu.h"
+
+namespace korvald {
+
+void RegisterDialogWindows(TQtQuestionPort& port) {
+    port.Register<TCheckDialog>(ShowCheckWindow);
+    port.Register<TFileOpDialog>(ShowFileOpsWindow);
+    port.Register<TOptionsDialog>(ShowOptionsWindow);
+    port.Register<TAboutDialog>(ShowAboutWindow);
+}
+
+} // namespace korvald

@@ -1,0 +1,40 @@
+#include "shell/qt/helpwindow.h"
+
+#include "model/cp1251.h"
+#include "model/question_port.h"
+
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace korvald {
+
+std::string HelpFilePath(const std::string& startDir) {
+    return startDir + "/HELP/MBH.HLP";
+}
+
+THelpWindow::THelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this)) {
+    setWindowTitle(QStringLiteral("Помощь"));
+    resize(720, 560);
+    Browser->setOpenExternalLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Browser);
+}
+
+bool THelpWindow::ShowHelp(const std::string& startDir, TQuestionPort& port) {
+    const std::string path = HelpFilePath(startDir);
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.isFile() || !file.isReadable()) {
+        port.ShowError(Utf8ToCp1251("Не удалось открыть файл справки " + path));
+        return false;
+    }
+    Browser->setSource(QUrl::fromLocalFile(file.absoluteFilePath()), QTextDocument::HtmlResource);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+} // namespace korvald

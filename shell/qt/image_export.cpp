@@ -1,0 +1,46 @@
+#include "shell/qt/image_export.h"
+
+#include "model/cp1251.h"
+#include "model/question_port.h"
+#include "model/safe_file.h"
+
+#include <QBuffer>
+
+namespace korvald {
+
+std::string ImageExportRefusal() {
+    return Utf8ToCp1251(
+        "Сохранение изображения возможно только при работе в плоскости построения графа");
+}
+
+QByteArray BmpBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // The level is drawn opaque; RGB32 gives a plain 24-bit bitmap that every viewer reads.
+    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+        return {};
+    return bytes;
+}
+
+bool SaveLevelImage(const QImage& visiblePart, TQuestionPort& port,
+                    const std::string& suggestedName) {
+    const auto path = port.AskSaveFile(ImageFilter, ImageDefaultExt, suggestedName);
+    if (!path)
+        return false;
+    const QByteArray bytes = BmpBytes(visiblePart);
+    if (bytes.isEmpty()) {
+        port.ShowError(Utf8ToCp1251("Изображение плоскости пусто, файл не записан: ") +
+                       Utf8ToCp1251(*path));
+        return false;
+    }
+    const std::string error =
+        WriteFileSafely(*path, std::string_view(bytes.constData(), bytes.size()));
+    if (!error.empty()) {
+        port.ShowError(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace korvald

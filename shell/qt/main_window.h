@@ -1,0 +1,140 @@
+#pragma once
+
+#include "editor/level_editor.h"
+#include "editor/qt/paintu.h"
+#include "model/document.h"
+#include "model/qt/document_signals.h"
+#include "model/question_port.h"
+#include "modelfile/file_op_dialog.h"
+#include "modelfile/save_offer.h"
+#include "shell/commands.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QWidget;
+
+namespace korvald {
+
+class THelpWindow;
+class TStatusPanels;
+
+// The main window: a frame of level windows with the toolbar, the palette, the model panel, the
+// status panels and the menus. It changes the model only through the document and follows the
+// document's notices; every question and modal window goes through the port.
+class TForm1 : public QMainWindow, private TLevelHost {
+    Q_OBJECT
+
+public:
+    TForm1(TDocument& document, TQuestionPort& port, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The model named on the command line: New, then the file, the window closing by itself.
+    void OpenStartupModel(const std::string& path);
+
+    // Shows the window of a level, creating it if needed.
+    void CreateChild(int level);
+    void ChildBorn() override;
+    void ShowStatus(int x, int y) override;
+    TQuestionPort& Port() override { return Questions; }
+
+    QList<Tpaintf*> LevelWindows() const;
+    Tpaintf* LevelWindow(int level) const;
+    Tpaintf* ActiveLevelWindow() const;
+    Tpaintf* NewestLevelWindow() const { return Newest.data(); }
+
+    // Model commands. New answers false when it was abandoned.
+    bool Newfile1Click();
+    void Openfile1Click();
+    TSaveOutcome Save1Click();
+    TSaveOutcome Saveas1Click();
+    void Analize1Click();
+    void GenerateKRVfile1Click();
+    void N1Click();
+    void save_imageClick();
+    void linearClick();
+    void PopupMenu1Popup();
+    void elastic_arrowsClick();
+    void show_namesClick();
+    void UpLevelClick();
+    void ComboBox1Change(int index);
+    void tilev_mClick();
+    void tileh_mClick();
+    void cascade_mClick();
+    void arrange_icons_mClick();
+    void Help1Click();
+    void AboutClick();
+    void UndoClick();
+    void RedoClick();
+    void PaletteStripClick(int figure);
+
+    QMdiArea* const MdiArea;
+    QMenu* const PopupMenu1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TDocument& Doc;
+    TQuestionPort& Questions;
+    TDocumentSignals Signals;
+    TLevelEditor Editor;
+    QPointer<Tpaintf> Newest;
+    THelpWindow* HelpWindow = nullptr;
+    QPoint LastStatus;
+
+    QWidget* PanelTB = nullptr;
+    TStatusPanels* PanelInf = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QMenu* WindowMenu = nullptr;
+    std::array<QLabel*, 11> Strips{}; // the palette's caption strips by figure code
+
+    static constexpr std::size_t CommandCount = static_cast<std::size_t>(TCommand::Count);
+    // The controls that start each command, and its handler; a command without a handler is not
+    // built yet and its controls stay disabled.
+    std::array<std::vector<QObject*>, CommandCount> Controls;
+    std::array<std::function<void()>, CommandCount> Handlers;
+
+    void BuildMenus();
+    QWidget* BuildToolbar();
+    QWidget* BuildToolColumn();
+    void BuildPopupMenu();
+    void UpdateWindowMenu();
+
+    QAction* Item(QMenu* menu, TCommand command, const char* name, const QString& text,
+                  const QList<QKeySequence>& keys = {});
+    void AddControl(TCommand command, QObject* control);
+    void Bind(TCommand command, std::function<void()> handler);
+    void UpdateCommands();
+
+    void Changed(const TChange& change);
+    void ShowCaption();
+    void ShowPaletteCaptions();
+
+    Tpaintf* NewLevelWindow();
+    QMdiSubWindow* SubWindowOf(int level) const;
+    QPoint NextPlace() const;
+    void ShowSubWindow(QMdiSubWindow* window);
+    void CloseLevelWindows();
+    void Tile(Qt::Orientation orientation);
+    void SubWindowActivated(QMdiSubWindow* window);
+
+    // Runs one file operation in the file operation window; its result.
+    TFileResult RunFileOp(const std::string& caption, const TFileOpDialog::TOperation& operation,
+                          bool autoClose = false);
+    // Loads into the model that New has just made and shows it in the level windows.
+    void LoadModelFile(const std::string& path, bool autoClose);
+};
+
+} // namespace korvald

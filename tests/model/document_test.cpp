@@ -1,0 +1,352 @@
+#include "model/document.h"
+
+#include "model/links.h"
+#include "model/variables.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace korvald {
+namespace {
+
+using test::W;
+
+// Two planes and a sublevel with its input and output marks, links both ways, a self link,
+// texts and variables, and room for more nodes.
+TModel Rich() {
+    TModel model = NewModel(0);
+    TEdit edit(model);
+    const auto make = [&](ItemKind kind, int x, int y, int level) {
+        return MakeNode(edit, 0, {kind, x, y, level, 0, {}}).Number;
+    };
+    const int gen = make(ItemKind::AG, 40, 40, 1);
+    const int queue = make(ItemKind::Q, 140, 40, 1);
+    const int owner = make(ItemKind::PAY, 240, 40, 1);
+    const int inner = make(ItemKind::S, 60, 60, model[owner].SubLevel);
+    const int out = make(ItemKind::D, 160, 60, model[owner].SubLevel);
+    const int far = make(ItemKind::T, 300, 300, 2);
+    for (const auto& [s, t] : {std::pair{gen, queue}, {queue, owner}, {owner, queue},
+                               {inner, out}, {queue, queue}, {queue, far}})
+        AddLink(edit, s, t, {s, t}, {t, s});
+    edit.Set(model[owner].SubInput, inner);
+    edit.Set(model[owner].SubOutput, out);
+    model[inner].InLinks[model[inner].InLinks[1]++] = owner;
+    model[out].OutLinks[model[out].OutLinks[1]] = owner;
+    model[out].Conditions[model[out].OutLinks[1]] = "1";
+    model.ItemTexts[out].LinkSources[model[out].OutLinks[1]++] = TTextList{};
+    edit.Set(model[queue].Conditions[2], W("t->p[1] > 0"));
+    edit.Set(model.ItemTexts[queue].GlobalSource, TTextList{"int k;", ""});
+    edit.Set(model.ItemTexts[queue].LinkSources[3], TTextList{"k++;"});
+    edit.Set(model.VarCount, 2);
+    edit.Set(model.VarNames[1], "a");
+    edit.Set(model.VarNames[2], "b");
+    edit.Set(model.ModelForward, TTextList{"#include <math.h>"});
+    // An input side that does not match its output side, as only a copy of the bend points mends.
+    model[queue].InXY1[2] = {9, 9};
+    return model;
+}
+
+struct TEditCase {
+    const char* What;
+    std::function<void(TEdit&)> Apply;
+};
+
+const TEditCase EditCases[] = {
+    {"make a node", [](TEdit& e) { MakeNode(e, 0, {ItemKind::RNT, 5, 5, 1, 0, W("Аренда")}); }},
+    {"add a link", [](TEdit& e) { AddLink(e, 6, 1, {1, 2}, {3, 4}); }},
+    {"remove an output link", [](TEdit& e) { RemoveOutLink(e, 2, 2, true); }},
+    {"remove an input link", [](TEdit& e) { RemoveInLink(e, 2, 3, true); }},
+    {"straighten a level", [](TEdit& e) { StraightenLinks(e, 1); }},
+    {"straighten everything", [](TEdit& e) { StraightenLinks(e, AllNodes); }},
+    {"move a node with its links",
+     [](TEdit& e) {
+         FollowNode(e, 2, 500, 400);
+         e.Set(e[2].X, 500);
+         e.Set(e[2].Y, 400);
+     }},
+    {"copy the bend points", [](TEdit& e) { CopyOutBends(e, AllNodes); }},
+    {"renumber a node", [](TEdit& e) { RenumberItem(e, 2, 77); }},
+    {"renumber a level owner", [](TEdit& e) { RenumberItem(e, 3, 500); }},
+    {"erase a node", [](TEdit& e) { EraseItem(e, 2); }},
+    {"erase a level input", [](TEdit& e) { EraseItem(e, 4); }},
+    {"rename the model", [](TEdit& e) { e.Set(e.Model().ModelName, W("Склад")); }},
+    {"change a text", [](TEdit& e) { e.Set(e.Model().ItemTexts[2].ClCode, TTextList{"x"}); }},
+};
+
+TEST(History, EveryEditIsUndoneAndRedoneExactly) {
+    for (const TEditCase& c : EditCases) {
+        SCOPED_TRACE(c.What);
+        TDocument document;
+        document.Replace(Rich());
+        const TModel before = document.Model();
+        {
+            auto action = document.Begin(c.What);
+            c.Apply(action.Edit());
+        }
+        const TModel after = document.Model();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(document.UndoName(), c.What);
+        document.Undo();
+        EXPECT_EQ(document.Model(), before);
+        EXPECT_EQ(document.RedoName(), c.What);
+        document.Redo();
+        EXPECT_EQ(document.Model(), after);
+    }
+}
+
+// A seeded walk of random edits, several of them gestures of many moves, undone to the start and
+// redone to the end.
+TEST(History, ARandomWalkComesBackBothWays) {
+    std::mt19937 random(20261213);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    TDocument document;
+    document.Replace(Rich());
+    const TModel start = document.Model();
+    const auto someNode = [&]() {
+        std::vector<int> nodes;
+        for (int n = 1; n <= LastSlot(document.Model()); ++n)
+            if (document.Model().IsNode(n))
+                nodes.push_back(n);
+        return nodes.empty() ? 0 : nodes[static_cast<std::size_t>(pick(0, int(nodes.size()) - 1))];
+    };
+    int steps = 0;
+    for (int i = 0; i < 400; ++i) {
+        auto action = document.Begin("step " + std::to_string(i));
+        TEdit& e = action.Edit();
+        const int node = someNode();
+        const int other = someNode();
+        switch (pick(0, 8)) {
+        case 0:
+            MakeNode(e, 0, {static_cast<ItemKind>(pick(0, 14)), pick(0, 900), pick(0, 900),
+                            pick(1, 3), 0, {}});
+            break;
+        case 1:
+            if (node && other)
+                AddLink(e, node, other, {pick(0, 50), 0}, {0, pick(0, 50)});
+            break;
+        case 2:
+            if (node)
+                RemoveOutLink(e, node, pick(2, 4), pick(0, 1) == 1);
+            break;
+        case 3:
+            if (node)
+                RemoveInLink(e, node, pick(2, 4), true);
+            break;
+        case 4:
+            if (node)
+                for (int move = 0; move < pick(1, 30); ++move) {
+                    const int x = pick(0, 2000);
+                    FollowNode(e, node, x, 100);
+                    e.Set(e[node].X, x);
+                }
+            break;
+        case 5:
+            if (node)
+                EraseItem(e, node);
+            break;
+        case 6:
+            if (node && !FreeNumbers(e.Model()).empty())
+                RenumberItem(e, node, FreeNumbers(e.Model())[0]);
+            break;
+        case 7:
+            StraightenLinks(e, pick(1, 3));
+            break;
+        default:
+            e.Set(e.Model().VarValues[pick(1, 3)], std::to_string(i));
+            break;
+        }
+        action.End();
+        steps = static_cast<int>(document.History().Done().size());
+    }
+    const TModel end = document.Model();
+    ASSERT_GT(steps, 150);
+    while (document.CanUndo())
+        document.Undo();
+    EXPECT_EQ(document.Model(), start);
+    while (document.CanRedo())
+        document.Redo();
+    EXPECT_EQ(document.Model(), end);
+}
+
+TEST(History, AGestureOfManyMovesIsOneSmallStep) {
+    TDocument document;
+    document.Replace(Rich());
+    const TModel before = document.Model();
+    {
+        auto action = document.Begin(W("перемещение узла"));
+        for (int x = 0; x < 2000; ++x) {
+            FollowNode(action.Edit(), 2, x, 50);
+            action.Edit().Set(document.Model()[2].X, x);
+        }
+    }
+    EXPECT_EQ(document.History().Done().size(), 1u);
+    EXPECT_LT(document.History().Bytes(), std::size_t{16} << 10);
+    document.Undo();
+    EXPECT_EQ(document.Model(), before);
+}
+
+TEST(History, AStepThatChangesNothingIsNotKept) {
+    TDocument document;
+    document.Replace(Rich());
+    {
+        auto action = document.Begin("nothing");
+        action.Edit().Set(document.Model().ModelName, document.Model().ModelName);
+    }
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(document.Modified());
+}
+
+TEST(History, NestedActionsMakeOneStep) {
+    TDocument document;
+    document.Replace(Rich());
+    int notices = 0;
+    document.Subscribe([&](const TChange&) { ++notices; });
+    {
+        auto dialog = document.Begin(W("свойства узла"));
+        {
+            auto inner = document.Begin("inner");
+            RemoveOutLink(inner.Edit(), 2, 2, true);
+        }
+        EXPECT_EQ(notices, 1) << "what a dialog does at once shows at once";
+        EXPECT_FALSE(document.CanUndo()) << "nothing is undone while a step is open";
+        dialog.Edit().Set(document.Model()[2].Name, "N");
+    }
+    EXPECT_EQ(document.History().Done().size(), 1u);
+    EXPECT_EQ(document.UndoName(), W("свойства узла"));
+}
+
+TEST(History, TheOldestStepsGoFirstOnceTheBoundIsReached) {
+    TDocument document({}, 4096);
+    document.Replace(Rich());
+    for (int i = 0; i < 200; ++i) {
+        auto action = document.Begin("rename");
+        action.Edit().Set(document.Model().ModelName, std::string(100, 'a' + i % 26));
+    }
+    EXPECT_LE(document.History().Bytes(), 4096u);
+    EXPECT_LT(document.History().Done().size(), 200u);
+    EXPECT_GT(document.History().Done().size(), 1u);
+    while (document.CanUndo())
+        document.Undo();
+    EXPECT_TRUE(document.Modified()) << "the saved state is no longer within reach";
+}
+
+TEST(Modified, FollowsStepsSavesAndUndo) {
+    TDocument document;
+    document.Replace(Rich());
+    EXPECT_FALSE(document.Modified());
+    const auto rename = [&](const char* name) {
+        auto action = document.Begin("rename");
+        action.Edit().Set(document.Model().ModelName, name);
+    };
+    rename("one");
+    EXPECT_TRUE(document.Modified());
+    document.MarkSaved();
+    EXPECT_FALSE(document.Modified());
+    document.Undo();
+    EXPECT_TRUE(document.Modified());
+    document.Redo();
+    EXPECT_FALSE(document.Modified());
+
+    // A new step after an undo is a state the file never had, even at the same depth.
+    document.Undo();
+    rename("two");
+    EXPECT_TRUE(document.Modified());
+
+    // What is marked stays marked until a save, whatever undo reaches.
+    document.MarkSaved();
+    document.MarkModified();
+    rename("three");
+    document.Undo();
+    EXPECT_TRUE(document.Modified());
+    document.MarkSaved();
+    EXPECT_FALSE(document.Modified());
+
+    document.Replace(NewModel(0));
+    EXPECT_FALSE(document.Modified());
+    EXPECT_FALSE(document.CanUndo());
+}
+
+TEST(Notices, NameTheSlotsAndLevelsAStepTouched) {
+    TDocument document;
+    document.Replace(Rich());
+    std::vector<TChange> notices;
+    document.Subscribe([&](const TChange& change) { notices.push_back(change); });
+    const int owner = 3;
+    const int sublevel = document.Model()[owner].SubLevel;
+
+    {
+        auto action = document.Begin("move");
+        FollowNode(action.Edit(), 5, 90, 90);
+        action.Edit().Set(document.Model()[5].X, 90);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].Levels, std::vector<int>{sublevel});
+    EXPECT_FALSE(notices[0].TouchesLevel(1));
+    EXPECT_TRUE(notices[0].History);
+    EXPECT_FALSE(notices[0].ModelWide);
+
+    // The owner's name is the caption of its sublevel.
+    {
+        auto action = document.Begin("rename");
+        action.Edit().Set(document.Model()[owner].Name, "Pay");
+    }
+    EXPECT_EQ(notices.back().Levels, (std::vector<int>{1, sublevel}));
+
+    // An erased node's slot is free afterwards; its level is named all the same.
+    {
+        auto action = document.Begin("erase");
+        EraseItem(action.Edit(), 6);
+    }
+    EXPECT_TRUE(notices.back().TouchesLevel(2));
+    document.Undo();
+    EXPECT_TRUE(notices.back().TouchesLevel(2));
+    EXPECT_EQ(notices.back().Slots.front(), 2);
+
+    {
+        auto action = document.Begin("variables");
+        action.Edit().Set(document.Model().VarCount, 0);
+    }
+    EXPECT_TRUE(notices.back().ModelWide);
+    EXPECT_TRUE(notices.back().Levels.empty());
+}
+
+TEST(Notices, SessionAndSettingsAreAnnouncedToo) {
+    TDocument document;
+    document.Replace(Rich());
+    std::vector<TChange> notices;
+    const int id = document.Subscribe([&](const TChange& change) { notices.push_back(change); });
+    document.ChangeSession([](TSession& session) { session.SelNode = 6; });
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].Session);
+    EXPECT_EQ(notices[0].Levels, std::vector<int>{2});
+    document.ChangeSettings([](TSettings& settings) { settings.Scale = 40; });
+    EXPECT_TRUE(notices.back().Settings);
+    EXPECT_TRUE(notices.back().TouchesLevel(7));
+    document.Unsubscribe(id);
+    document.MarkModified();
+    EXPECT_EQ(notices.size(), 2u);
+}
+
+TEST(Notices, AListenerMayUnsubscribeWhileANoticeGoesRound) {
+    TDocument document;
+    int first = 0;
+    int second = 0;
+    int id = 0;
+    id = document.Subscribe([&](const TChange&) {
+        ++first;
+        document.Unsubscribe(id);
+    });
+    document.Subscribe([&](const TChange&) { ++second; });
+    document.MarkModified();
+    document.MarkSaved();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
+} // namespace
+} // namespace korvald
