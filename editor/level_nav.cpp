@@ -6,8 +6,7 @@
 
 namespace korvald {
 
-int IsAnything(const TModel& model, int level, int x, int y, int tolerance, int from,
-               int except) {
+int IsAnything(const TModel& model, int level, int x, int y, int tolerance, int from, int except) {
     for (int i = std::max(from, 1); i <= LastSlot(model); ++i) {
         const TItemRec& rec = model[i];
         if (i == except || rec.Number == 0 || rec.Level != level)

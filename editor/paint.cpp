@@ -59,7 +59,8 @@ bool IsSublevel(const TLevelView& view) {
 }
 
 // Nodes 1..TopNumber-1 that are in use and lie on the level, but `except`.
-template <typename TVisit> void ForEachLevelNode(const TLevelScene& scene, int except, TVisit visit) {
+template <typename TVisit>
+void ForEachLevelNode(const TLevelScene& scene, int except, TVisit visit) {
     for (int i = 1; i <= LastSlot(scene.Model); ++i)
         if (i != except && scene.Model[i].Number != 0 && IsVisible(scene.Model, scene.View, i))
             visit(i);

@@ -205,8 +205,7 @@ std::string ProgramText(const TModel& model, const TProgress& progress) {
     return std::move(out.Text);
 }
 
-TFileResult MakeKRVFile(const TModel& model, const std::string& path,
-                        const TProgress& progress) {
+TFileResult MakeKRVFile(const TModel& model, const std::string& path, const TProgress& progress) {
     const std::string text = ProgramText(model, progress);
     std::string error = WriteFileSafely(path, text);
     if (!error.empty())

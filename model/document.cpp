@@ -1,6 +1,8 @@
 #include "model/document.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -19,6 +21,25 @@ std::optional<int> IndexIn(const std::vector<T>& table, std::uintptr_t where) {
         return std::nullopt;
     return static_cast<int>((where - begin) / sizeof(T));
 }
+
+// The slots a step touched, as one bit a slot: collecting them costs a few words, not a sort.
+class TSlotSet {
+public:
+    void Add(int slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        Words[index / 64] |= std::uint64_t{1} << (index % 64);
+    }
+    std::vector<int> Sorted() const {
+        std::vector<int> slots;
+        for (std::size_t word = 0; word < Words.size(); ++word)
+            for (std::uint64_t bits = Words[word]; bits != 0; bits &= bits - 1)
+                slots.push_back(static_cast<int>(word * 64) + std::countr_zero(bits));
+        return slots;
+    }
+
+private:
+    std::array<std::uint64_t, (TableSize + 64) / 64> Words{};
+};
 
 void Normalise(std::vector<int>& numbers) {
     std::sort(numbers.begin(), numbers.end());
@@ -126,7 +147,7 @@ void TDocument::EndAction() {
     Open.reset();
     if (journal.Empty())
         return;
-    journal.Compact();
+    journal.CompactIfLarge();
     TChange change = ChangeOf(journal);
     change.History = true;
     H.Push(std::move(name), std::move(journal));
@@ -221,14 +242,14 @@ void TDocument::ChangeSession(const std::function<void(TSession&)>& change) {
 }
 
 int TDocument::Subscribe(TListener listener) {
-    Listeners.emplace_back(NextListener, std::move(listener));
+    Listeners.emplace_back(NextListener, std::make_shared<TListener>(std::move(listener)));
     return NextListener++;
 }
 
 void TDocument::Unsubscribe(int id) {
     for (auto& [number, listener] : Listeners)
         if (number == id)
-            listener = nullptr;
+            listener.reset();
 }
 
 void TDocument::Announce(const TChange& change) {
@@ -236,10 +257,8 @@ void TDocument::Announce(const TChange& change) {
     // notice goes round; emptied entries are dropped once no notice is going round.
     ++Dispatching;
     for (std::size_t i = 0; i < Listeners.size(); ++i)
-        if (Listeners[i].second) {
-            const TListener listener = Listeners[i].second;
-            listener(change);
-        }
+        if (const std::shared_ptr<TListener> listener = Listeners[i].second)
+            (*listener)(change);
     if (--Dispatching == 0)
         std::erase_if(Listeners, [](const auto& entry) { return !entry.second; });
 }
@@ -248,10 +267,11 @@ void TDocument::Announce(const TChange& change) {
 // model's current values that gives both sides of every level a node lay on or opened.
 TChange TDocument::ChangeOf(const TJournal& journal) const {
     TChange change;
+    TSlotSet slots;
     journal.ForEach([&](const void* where, const std::type_info* type, const void* value) {
         const std::uintptr_t at = Address(where);
         if (const auto slot = IndexIn(M.ItemTable, at)) {
-            change.Slots.push_back(*slot);
+            slots.Add(*slot);
             const TItemRec& rec = M[*slot];
             if (type == &typeid(TItemRec)) {
                 const auto* kept = static_cast<const TItemRec*>(value);
@@ -263,14 +283,14 @@ TChange TDocument::ChangeOf(const TJournal& journal) const {
                 AddLevel(change.Levels, level);
             }
         } else if (const auto used = IndexIn(M.ItemUsed, at)) {
-            change.Slots.push_back(*used);
+            slots.Add(*used);
         } else if (const auto texts = IndexIn(M.ItemTexts, at)) {
-            change.Slots.push_back(*texts);
+            slots.Add(*texts);
         } else {
             change.ModelWide = true;
         }
     });
-    Normalise(change.Slots);
+    change.Slots = slots.Sorted();
     for (const int slot : change.Slots) {
         AddLevel(change.Levels, M[slot].Level);
         AddLevel(change.Levels, M[slot].SubLevel);

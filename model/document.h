@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,7 +144,8 @@ private:
     std::optional<TOpenStep> Open;
     std::uint64_t SavedState = 0;
     bool MarkedModified = false;
-    std::vector<std::pair<int, TListener>> Listeners;
+    // Shared, so that a notice going round keeps a listener alive while it unsubscribes.
+    std::vector<std::pair<int, std::shared_ptr<TListener>>> Listeners;
     int NextListener = 1;
     int Dispatching = 0;
 

@@ -37,33 +37,38 @@ std::size_t HeapBytes(const TItemTexts& texts) {
     return bytes;
 }
 
-void TJournal::TEntry::Swap() {
-    if (Cell) {
-        Cell->Swap(Where);
+void TJournal::Swap(TEntry& entry) {
+    if (entry.Size == 0) {
+        Cells[entry.Cell]->Swap(entry.Where);
         return;
     }
     std::uint64_t current = 0;
-    std::memcpy(&current, Where, Size);
-    std::memcpy(Where, &Bits, Size);
-    Bits = current;
+    std::memcpy(&current, entry.Where, entry.Size);
+    std::memcpy(entry.Where, &entry.Bits, entry.Size);
+    entry.Bits = current;
 }
 
 std::size_t TJournal::Bytes() const {
-    std::size_t bytes = Entries.capacity() * sizeof(TEntry);
-    for (const TEntry& entry : Entries)
-        if (entry.Cell)
-            bytes += entry.Cell->Bytes();
+    std::size_t bytes =
+        Entries.capacity() * sizeof(TEntry) + Cells.capacity() * sizeof(std::unique_ptr<TCell>);
+    for (const auto& cell : Cells)
+        bytes += cell->Bytes();
     return bytes;
 }
 
 void TJournal::SwapBackward() {
     for (auto entry = Entries.rbegin(); entry != Entries.rend(); ++entry)
-        entry->Swap();
+        Swap(*entry);
 }
 
 void TJournal::SwapForward() {
     for (TEntry& entry : Entries)
-        entry.Swap();
+        Swap(entry);
+}
+
+void TJournal::CompactIfLarge() {
+    if (Entries.size() >= 256 && Entries.size() > CompactedSize)
+        Compact();
 }
 
 // Undoing runs newest first, so the oldest entry of a field decides what it goes back to and a
@@ -81,14 +86,13 @@ void TJournal::Compact() {
     for (std::size_t i = 1; i < order.size(); ++i) {
         const TEntry& previous = Entries[order[i - 1]];
         const TEntry& entry = Entries[order[i]];
-        later[order[i]] =
-            !entry.Cell && !previous.Cell && entry.Where == previous.Where &&
-            entry.Size == previous.Size;
+        later[order[i]] = !entry.Cell && !previous.Cell && entry.Where == previous.Where &&
+                          entry.Size == previous.Size;
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < Entries.size(); ++i)
         if (!later[i])
-            Entries[kept++] = std::move(Entries[i]);
+            Entries[kept++] = Entries[i];
     Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(kept), Entries.end());
     Entries.shrink_to_fit();
     CompactedSize = Entries.size();

@@ -19,6 +19,8 @@ class TJournal {
 public:
     template <typename T> void Record(T& field, T& value);
 
+    TJournal() { Entries.reserve(32); }
+
     bool Empty() const { return Entries.empty(); }
     // Memory the journal holds, the values it keeps included.
     std::size_t Bytes() const;
@@ -27,12 +29,17 @@ public:
     // Keeps only the oldest value of a plain field written more than once, so that a long
     // gesture costs what it changed, not how often.
     void Compact();
+    // Compacts a journal that grew large, as a gesture's does; a single edit is left as it is.
+    void CompactIfLarge();
 
-    // What the journal touches, for the change notices: every field's address and, where it
-    // holds one, the record or level number it keeps.
+    // What the journal touches, for the change notices: every field's address, the type of a
+    // value kept in a cell (none for a plain field) and the value it keeps.
     template <typename Visit> void ForEach(Visit visit) const {
-        for (const TEntry& entry : Entries)
-            visit(entry.Where, entry.Cell ? &entry.Cell->Type() : nullptr, entry.Value());
+        for (const TEntry& entry : Entries) {
+            const TCell* cell = entry.Size == 0 ? Cells[entry.Cell].get() : nullptr;
+            visit(entry.Where, cell ? &cell->Type() : nullptr,
+                  cell ? cell->Value() : static_cast<const void*>(&entry.Bits));
+        }
     }
 
 private:
@@ -45,18 +52,19 @@ private:
     };
     template <typename T> struct TCellOf;
 
-    // A plain field of up to eight bytes keeps its old bytes inline; anything else a cell.
+    // A plain field of up to eight bytes keeps its old bytes inline; anything else a cell, named
+    // by its index (Size 0). Entries themselves own nothing, so a journal goes in one free.
     struct TEntry {
         void* Where = nullptr;
         std::uint64_t Bits = 0;
         std::uint32_t Size = 0;
-        std::unique_ptr<TCell> Cell;
-
-        const void* Value() const { return Cell ? Cell->Value() : &Bits; }
-        void Swap();
+        std::uint32_t Cell = 0;
     };
 
     std::vector<TEntry> Entries;
+    std::vector<std::unique_ptr<TCell>> Cells;
+
+    void Swap(TEntry& entry);
     std::size_t CompactedSize = 0;
 };
 
@@ -88,7 +96,8 @@ template <typename T> void TJournal::Record(T& field, T& value) {
         field = std::move(value);
     } else {
         std::swap(field, value);
-        entry.Cell = std::make_unique<TCellOf<T>>(std::move(value));
+        entry.Cell = static_cast<std::uint32_t>(Cells.size());
+        Cells.push_back(std::make_unique<TCellOf<T>>(std::move(value)));
     }
     Entries.push_back(std::move(entry));
     if (Entries.size() >= 256 && Entries.size() >= 2 * CompactedSize)

@@ -56,8 +56,7 @@ Tme DefaultModEndOptions() {
     return {"", "korvald.rep", "1", "8", "page"};
 }
 
-TModel::TModel()
-    : ItemTable(TableSize + 1), ItemUsed(TableSize + 1, 0), ItemTexts(TableSize + 1) {
+TModel::TModel() : ItemTable(TableSize + 1), ItemUsed(TableSize + 1, 0), ItemTexts(TableSize + 1) {
     for (int n = 1; n <= TableSize; ++n)
         ItemTable[n].Name = "Empty" + std::to_string(n);
 }

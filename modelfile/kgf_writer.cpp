@@ -204,8 +204,7 @@ std::string KGFText(const TModel& model, const TProgress& progress) {
     return out;
 }
 
-TFileResult SaveKGFFile(const TModel& model, const std::string& path,
-                        const TProgress& progress) {
+TFileResult SaveKGFFile(const TModel& model, const std::string& path, const TProgress& progress) {
     if (std::string problem = KGFProblem(model); !problem.empty())
         return {TFileStatus::Damaged, Utf8ToCp1251(path) + ": " + problem};
     if (std::string error = WriteFileSafely(path, KGFText(model, progress)); !error.empty())

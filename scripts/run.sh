@@ -7,9 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 build=build/run
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALD_TESTS=OFF \
-    -DKORVALD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+bash scripts/build-run.sh "$build"
 
 model=examples/warehouse.kgf
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -19,12 +17,12 @@ fi
 program="$build/warehouse.cpp"
 cat <<MSG
 There is no graphical display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the desktop
-constructor cannot open its window. The command-line tool kgf ($build/cli/kgf) does the headless
+constructor cannot open its window. The command-line tool kgf ($build/bin/kgf) does the headless
 part of its job; here it is on $model.
 
 MSG
-"$build/cli/kgf" info "$model"
+"$build/bin/kgf" info "$model"
 echo
-"$build/cli/kgf" check "$model" && echo "Проверка графа: замечаний нет."
-"$build/cli/kgf" generate "$model" "$program"
+"$build/bin/kgf" check "$model" && echo "Проверка графа: замечаний нет."
+"$build/bin/kgf" generate "$model" "$program"
 echo "Программа модели записана в $program"

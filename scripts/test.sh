@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test: once in a warnings-as-errors build with the
-# desktop application, once more (core and command-line tool) under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets everything up, checks the formatting, builds and runs every test: once in a
+# warnings-as-errors build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Both builds hold the core, the command-line tool and the desktop application with all their
+# tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DKORVALD_GUI=ON
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DKORVALD_SANITIZE=ON -DKORVALD_GUI=OFF
+    -DKORVALD_SANITIZE=ON -DKORVALD_GUI=ON -DKORVALD_BENCH=OFF
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"

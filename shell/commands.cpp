@@ -9,8 +9,8 @@ TCommandSet EnabledCommands(const TDocument& document) {
     const TModel& model = document.Model();
     const bool level = session.Active == TActiveWindow::Level;
     const bool sublevel = level && session.CurLevel >= FirstSublevel;
-    const bool selected = level && model.IsNode(session.SelNode) &&
-                          model[session.SelNode].Level == session.CurLevel;
+    const bool selected =
+        level && model.IsNode(session.SelNode) && model[session.SelNode].Level == session.CurLevel;
 
     TCommandSet enabled;
     enabled.set();

@@ -17,7 +17,8 @@ std::string EndText(int current, int stored, const char* missing, const char* la
 
 } // namespace
 
-TStatusTexts StatusTexts(const TModel& model, const TSession& session, int hoverNode, int x, int y) {
+TStatusTexts StatusTexts(const TModel& model, const TSession& session, int hoverNode, int x,
+                         int y) {
     TStatusTexts status;
     auto& panels = status.Panels;
     panels[0] = Labelled("Узлов:", CountItems(model));

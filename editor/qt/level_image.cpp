@@ -15,8 +15,7 @@ QImage RenderLevelImage(const TLevelScene& scene, const QRect& visible, TQtTextC
 }
 
 void RenderLevel(QImage& image, const TLevelScene& scene, QPoint topLeft, TQtTextCache* texts) {
-    if (!QRect(0, 0, scene.View.Width, scene.View.Height)
-             .contains(QRect(topLeft, image.size())))
+    if (!QRect(0, 0, scene.View.Width, scene.View.Height).contains(QRect(topLeft, image.size())))
         image.fill(ToQColor(scene.Settings.BackGround));
     QPainter painter(&image);
     painter.translate(-topLeft);

@@ -12,6 +12,7 @@
 namespace korvald {
 
 class TDocumentSignals;
+struct TChange;
 
 // The window of one level: a drawing surface of View.Width x View.Height pixels that scrolls
 // inside the window. It keeps the picture of the part in view and draws it again only when the

@@ -191,8 +191,7 @@ void TForm1::BuildMenus() {
     Item(run, TCommand::Check, "Analize1", QStringLiteral("Проверка корректности графа"));
 
     WindowMenu = Menu(bar, "window_m", QStringLiteral("Окно"));
-    Item(WindowMenu, TCommand::TileVertical, "tilev_m",
-         QStringLiteral("Упорядочить вертикально"));
+    Item(WindowMenu, TCommand::TileVertical, "tilev_m", QStringLiteral("Упорядочить вертикально"));
     Item(WindowMenu, TCommand::TileHorizontal, "tileh_m",
          QStringLiteral("Упорядочить горизонтально"));
     Item(WindowMenu, TCommand::Cascade, "cascade_m", QStringLiteral("Каскад"));

@@ -43,8 +43,7 @@ void TForm1::LoadModelFile(const std::string& path, bool autoClose) {
     TModel loaded;
     const TFileResult result = RunFileOp(
         LoadCaption(path),
-        [&](const TProgress& progress) { return LoadKGFFile(path, loaded, progress); },
-        autoClose);
+        [&](const TProgress& progress) { return LoadKGFFile(path, loaded, progress); }, autoClose);
     if (result)
         Doc.Replace(std::move(loaded));
 }
@@ -71,10 +70,9 @@ TSaveOutcome TForm1::Saveas1Click() {
     const auto path = Questions.AskSaveFile(ModelSaveFilter, ModelSaveExt, {});
     if (!path)
         return TSaveOutcome::Cancelled;
-    const TFileResult result =
-        RunFileOp(SaveCaption(*path), [&](const TProgress& progress) {
-            return SaveKGFFile(Doc.Model(), *path, progress);
-        });
+    const TFileResult result = RunFileOp(SaveCaption(*path), [&](const TProgress& progress) {
+        return SaveKGFFile(Doc.Model(), *path, progress);
+    });
     if (!result)
         return TSaveOutcome::Failed;
     Doc.MarkSaved();

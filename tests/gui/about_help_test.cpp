@@ -37,17 +37,18 @@ private slots:
             shown = about;
             QTest::mouseClick(about->OKButton, Qt::LeftButton);
         });
-        ShowAbout(nullptr);
+        TAboutDialog dialog;
+        QCOMPARE(ShowAboutWindow(dialog, nullptr), TDialogResult::Ok);
         QVERIFY(shown.isNull() == true);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void HelpShowsTheHelpFileAtItsContents() {
-        test::TGuiPort port;
+        test::TScriptedPort port;
         THelpWindow help;
         QCOMPARE(HelpFilePath("/opt/mb"), std::string("/opt/mb/HELP/MBH.HLP"));
         QVERIFY(help.ShowHelp(KORVALD_SOURCE_DIR "/data", port));
-        QVERIFY(port.Errors.isEmpty());
+        QVERIFY(port.Errors.empty());
         QVERIFY(help.isVisible());
         QCOMPARE(help.windowTitle(), QStringLiteral("Помощь"));
         const QString text = help.Browser->toPlainText();
@@ -66,12 +67,13 @@ private slots:
 
     void AMissingHelpFileIsReported() {
         QTemporaryDir dir;
-        test::TGuiPort port;
+        test::TScriptedPort port;
         THelpWindow help;
         QVERIFY(!help.ShowHelp(dir.path().toStdString(), port));
         QVERIFY(!help.isVisible());
-        QCOMPARE(port.Errors.size(), 1);
-        QVERIFY(port.Errors.front().contains(dir.path() + QStringLiteral("/HELP/MBH.HLP")));
+        QCOMPARE(port.Errors.size(), 1u);
+        QVERIFY(QString::fromStdString(port.Errors.front())
+                    .contains(dir.path() + QStringLiteral("/HELP/MBH.HLP")));
     }
 };
 

@@ -1,16 +1,15 @@
-// The graph check, program generation, display options, level image and the view switches.
+// The graph check, program generation, display options, level image, the view switches, and
+// undo and redo.
 #include "app_test_support.h"
 
-#include "generator/qt/checku.h"
-#include "shell/qt/about.h"
-#include "shell/qt/optionsu.h"
+#include "generator/check_dialog.h"
+#include "model/qt/qt_text.h"
+#include "shell/about_dialog.h"
+#include "shell/options_dialog.h"
 
-#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QMenuBar>
 
 #include <fstream>
 
@@ -24,13 +23,18 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+enum class TThen { Nothing, WritesTheProgram };
+
 // Runs a command that shows the check report and answers the report's lines.
-QStringList RunWithReport(TApp& app, const char* command) {
+QStringList RunWithReport(TApp& app, const char* command, TThen then = TThen::Nothing) {
     QStringList lines;
-    WhenModal<Tcheckf>([&](Tcheckf* report) {
-        lines = report->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        report->BitBtn1->click();
+    app.Port.Expect<TCheckDialog>([&](TCheckDialog& report) {
+        for (const std::string& line : report.Report.Lines)
+            lines << ToQt(line);
+        return TDialogResult::Ok;
     });
+    if (then == TThen::WritesTheProgram)
+        app.ExpectFileOp();
     app.Trigger(command);
     return lines;
 }
@@ -45,22 +49,21 @@ private slots:
         TApp app;
         app.Trigger("Newfile1");
         QVERIFY(RunWithReport(app, "Analize1").isEmpty());
-        const int q = AddNode(app.Store, ItemKind::Q, 100, 100);
-        const QStringList lines = RunWithReport(app, "Analize1");
+        const int q = app.AddNode(ItemKind::Q, 100, 100);
+        const QStringList lines = RunWithReport(app, "analize_t");
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith(QStringLiteral("1: Узел N%1").arg(q)));
         QVERIFY(lines[1].startsWith(QStringLiteral("2Ошибка!   Узел N%1").arg(q)));
-        QCOMPARE(app.Store.DialogValue, 1000);
-        QVERIFY(app.Port.Errors.isEmpty());
-        QVERIFY(app.Port.Questions.isEmpty());
+        QVERIFY(app.Errors().isEmpty());
+        QVERIFY(app.Questions().isEmpty());
     }
 
     void GenerationIsRefusedOnErrors() {
         TApp app;
         app.Trigger("Newfile1");
-        AddNode(app.Store, ItemKind::Q, 100, 100);
+        app.AddNode(ItemKind::Q, 100, 100);
         QCOMPARE(RunWithReport(app, "GenerateKRVfile1").size(), 2);
-        QCOMPARE(app.Port.Errors,
+        QCOMPARE(app.Errors(),
                  QStringList{QStringLiteral(
                      "Модель содержит ошибки, не позволяющие выполнить генерацию cpp-файла.")});
         QVERIFY(app.Dialogs().isEmpty());
@@ -69,23 +72,22 @@ private slots:
     void PossibleErrorsAskBeforeGenerating() {
         TApp app;
         app.Trigger("Newfile1");
-        AddNode(app.Store, ItemKind::T, 100, 100); // a terminator without input
+        app.AddNode(ItemKind::T, 100, 100); // a terminator without input
         const std::string path = app.File("model.CPP");
 
         app.Port.Answers = {TAnswer::No};
         QCOMPARE(RunWithReport(app, "GenerateKRVfile1").size(), 1);
-        QCOMPARE(app.Port.Questions,
+        QCOMPARE(app.Questions(),
                  QStringList{QStringLiteral(
                      "Модель содержит возможные ошибки. Продолжить генерацию cpp-файла?")});
         QVERIFY(app.Dialogs().isEmpty());
 
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {path};
-        RunWithReport(app, "generate_t");
+        RunWithReport(app, "generate_t", TThen::WritesTheProgram);
         QCOMPARE(app.Dialogs(), QStringList{QStringLiteral("CPP files|*.CPP / CPP")});
         QVERIFY(ReadFile(path).starts_with("#include <Korvald.h>\r\n"));
-        QCOMPARE(app.Store.FileOpMode, 4);
-        QVERIFY(app.Port.Errors.isEmpty());
+        QVERIFY(app.Errors().isEmpty());
     }
 
     void CleanModelGoesStraightToTheSaveDialog() {
@@ -94,50 +96,57 @@ private slots:
         const std::string path = app.File("empty.CPP");
         app.Port.Files = {std::nullopt};
         QVERIFY(RunWithReport(app, "GenerateKRVfile1").isEmpty());
-        QVERIFY(app.Port.Questions.isEmpty());
+        QVERIFY(app.Questions().isEmpty());
         QVERIFY(!QFile::exists(QString::fromStdString(path)));
 
         app.Port.Files = {path};
-        RunWithReport(app, "GenerateKRVfile1");
+        RunWithReport(app, "GenerateKRVfile1", TThen::WritesTheProgram);
         QVERIFY(ReadFile(path).starts_with("#include <Korvald.h>\r\n"));
 
         app.Port.Files = {app.File("no-such-folder/x.CPP")};
-        RunWithReport(app, "GenerateKRVfile1");
-        QCOMPARE(app.Port.Errors.size(), 1);
+        RunWithReport(app, "GenerateKRVfile1", TThen::WritesTheProgram);
+        QCOMPARE(app.Errors().size(), 1);
     }
 
     void DisplayOptionsRescaleTheLevels() {
         TApp app;
         app.Trigger("Newfile1");
         emit app.Find<QComboBox>("ComboBox1")->activated(3);
-        WhenModal<TOptionsf>([](TOptionsf* options) {
-            options->Edit1->setText(QStringLiteral("35"));
-            options->CheckBox2->setChecked(false);
-            options->BitBtn1->click();
+        app.Port.Expect<TOptionsDialog>([](TOptionsDialog& options) {
+            options.Scale = "35";
+            options.ShowToolbar = false;
+            options.Ok();
+            return TDialogResult::Ok;
         });
         app.Trigger("N1");
-        QCOMPARE(app.Store.Scale, 35);
-        QCOMPARE(app.Store.ShowToolbar, FlagOff);
+        QCOMPARE(app.Settings().Scale, 35);
+        QCOMPARE(app.Settings().ShowToolbar, FlagOff);
         QVERIFY(app.Find<QWidget>("PanelTB")->isHidden());
         for (Tpaintf* window : app.Form->LevelWindows()) {
             QCOMPARE(window->View.Width, 3500);
             QCOMPARE(window->View.Height, 3500);
         }
+        // A window made afterwards gets the surface of the scale too.
+        emit app.Find<QComboBox>("ComboBox1")->activated(5);
+        QCOMPARE(app.Form->LevelWindow(6)->View.Width, 3500);
 
-        WhenModal<TOptionsf>([](TOptionsf* options) {
-            options->CheckBox2->setChecked(true);
-            options->BitBtn2->click();
-        });
+        app.Port.Expect<TOptionsDialog>([](TOptionsDialog&) { return TDialogResult::Cancel; });
         app.Trigger("options_t");
-        QCOMPARE(app.Store.Scale, 35);
+        QCOMPARE(app.Settings().Scale, 35);
         QVERIFY(app.Find<QWidget>("PanelTB")->isHidden());
+        QVERIFY(!app.Doc.Modified());
     }
 
     void PopupSwitchesFollowTheSettings() {
         TApp app;
         app.Trigger("Newfile1");
-        app.Store.ElasticLinks = FlagOn;
-        app.Store.ShowNames = FlagOff;
+        const auto set = [&](bool elastic, bool names) {
+            app.Doc.ChangeSettings([&](TSettings& settings) {
+                settings.ElasticLinks = elastic ? FlagOn : FlagOff;
+                settings.ShowNames = names ? FlagOn : FlagOff;
+            });
+        };
+        set(true, false);
         app.Form->PopupMenu1Popup();
         auto* elastic = app.Find<QAction>("elastic_arrows");
         auto* names = app.Find<QAction>("show_names");
@@ -146,7 +155,7 @@ private slots:
         QVERIFY(!app.Enabled("properties"));
 
         // A right click on a level opens the menu with the marks of the moment.
-        app.Store.ShowNames = FlagOn;
+        set(true, true);
         QWidget* surface = app.Form->ActiveLevelWindow()->viewport();
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(50, 50),
                                      surface->mapToGlobal(QPoint(50, 50)));
@@ -154,29 +163,51 @@ private slots:
         QVERIFY(app.Form->PopupMenu1->isVisible());
         QVERIFY(names->isChecked());
         app.Form->PopupMenu1->close();
-        app.Store.ShowNames = FlagOff;
+        set(true, false);
         app.Form->PopupMenu1Popup();
 
+        const int rebuilds = app.Form->ActiveLevelWindow()->Rebuilds();
         elastic->trigger();
-        QCOMPARE(app.Store.ElasticLinks, FlagOff);
+        QCOMPARE(app.Settings().ElasticLinks, FlagOff);
         names->trigger();
-        QCOMPARE(app.Store.ShowNames, FlagOn);
+        QCOMPARE(app.Settings().ShowNames, FlagOn);
         names->trigger();
-        QCOMPARE(app.Store.ShowNames, FlagOff);
-        QCOMPARE(app.Store.Modified, FlagOff);
+        QCOMPARE(app.Settings().ShowNames, FlagOff);
+        QVERIFY(!app.Doc.Modified());
+        QApplication::processEvents();
+        QVERIFY(app.Form->ActiveLevelWindow()->Rebuilds() > rebuilds);
     }
 
-    void StraighteningMovesTheBendsAndMarksTheModel() {
+    void StraighteningIsAStepThatUndoes() {
         TApp app;
         app.Trigger("Newfile1");
-        const int a = AddNode(app.Store, ItemKind::Q, 100, 100);
-        const int b = AddNode(app.Store, ItemKind::S, 400, 100);
-        AddLink(app.Store, a, b, {50, 300}, {500, 300});
+        const int a = app.AddNode(ItemKind::Q, 100, 100);
+        const int b = app.AddNode(ItemKind::S, 400, 100);
+        app.AddLink(a, b, {50, 300}, {500, 300});
+        const TModel bent = app.Model();
         app.Trigger("linear");
-        QCOMPARE(app.Store[a].OutXY1[2], (TPoint{200, 100}));
-        QCOMPARE(app.Store[a].OutXY2[2], (TPoint{300, 100}));
-        QCOMPARE(app.Store[b].InXY1[2], (TPoint{200, 100}));
-        QCOMPARE(app.Store.Modified, FlagOn);
+        QCOMPARE(app.Model()[a].OutXY1[2], (TPoint{200, 100}));
+        QCOMPARE(app.Model()[a].OutXY2[2], (TPoint{300, 100}));
+        QCOMPARE(app.Model()[b].InXY1[2], (TPoint{200, 100}));
+        QVERIFY(app.Doc.Modified());
+        const TModel straight = app.Model();
+
+        auto* undo = app.Find<QAction>("Undo1");
+        auto* redo = app.Find<QAction>("Redo1");
+        QCOMPARE(undo->text(), QStringLiteral("Отменить: распрямление линий"));
+        QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(redo->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(redo->text(), QStringLiteral("Повторить"));
+        app.Trigger("Undo1");
+        QCOMPARE(app.Model(), bent);
+        QVERIFY(redo->isEnabled());
+        QCOMPARE(redo->text(), QStringLiteral("Повторить: распрямление линий"));
+        app.Trigger("Redo1");
+        QCOMPARE(app.Model(), straight);
+        QCOMPARE(app.Form->menuBar()->actions().at(1)->text(), QStringLiteral("Правка"));
     }
 
     void LevelImageIsWhatTheWindowShows() {
@@ -186,18 +217,17 @@ private slots:
         app.Trigger("save_image");
         QCOMPARE(app.Dialogs(), QStringList{QStringLiteral("Bitmap|*.BMP / BMP")});
 
-        const int a = AddNode(app.Store, ItemKind::Q, 60, 60);
-        const int b = AddNode(app.Store, ItemKind::S, 200, 140);
-        QVERIFY(AddLink(app.Store, a, b, {100, 80}, {150, 110}).empty());
+        const int a = app.AddNode(ItemKind::Q, 60, 60);
+        const int b = app.AddNode(ItemKind::S, 200, 140);
+        app.AddLink(a, b, {100, 80}, {150, 110});
         QWidget* viewport = app.Form->ActiveLevelWindow()->viewport();
-        viewport->update();
         QApplication::processEvents();
         const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         const std::string path = app.File("level.BMP");
         app.Port.Files = {path};
         app.Trigger("save_image");
-        QVERIFY(app.Port.Errors.isEmpty());
+        QVERIFY(app.Errors().isEmpty());
         const QImage saved =
             QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(saved.size(), viewport->size());
@@ -207,22 +237,19 @@ private slots:
 
     void AboutAndHelp() {
         TApp app;
-        QString shown;
-        WhenModal<TAboutForm>([&](TAboutForm* about) {
-            shown = about->windowTitle();
-            about->OKButton->click();
-        });
+        app.Port.Expect<TAboutDialog>();
         app.Trigger("help_t");
-        QCOMPARE(shown, QStringLiteral("О программе"));
+        app.Port.Expect<TAboutDialog>();
+        app.Trigger("About");
 
         // The help file is looked for under the start folder.
         app.Trigger("Help1");
-        QCOMPARE(app.Port.Errors.size(), 1);
+        QCOMPARE(app.Errors().size(), 1);
         QVERIFY(QDir(app.Dir.path()).mkdir(QStringLiteral("HELP")));
         QVERIFY(QFile::copy(QStringLiteral(KORVALD_SOURCE_DIR "/data/HELP/MBH.HLP"),
                             app.Dir.filePath(QStringLiteral("HELP/MBH.HLP"))));
         app.Trigger("Help1");
-        QCOMPARE(app.Port.Errors.size(), 1);
+        QCOMPARE(app.Errors().size(), 1);
     }
 };
 

@@ -11,15 +11,15 @@ using namespace korvald::test;
 namespace {
 
 // A model with a node on plane 1 and a P node whose sublevel holds a linked pair.
-TModel SampleModel(const TModel& settings) {
-    TModel model = settings;
-    ResetModel(model);
+TModel SampleModel() {
+    TModel model = NewModel(0);
     model.ModelName = W("Порт");
-    AddNode(model, ItemKind::AG, 100, 100);
-    AddNode(model, ItemKind::P, 200, 100, 1, "Причал");
-    const int a = AddNode(model, ItemKind::Q, 100, 200, 10);
-    const int b = AddNode(model, ItemKind::S, 300, 200, 10);
-    AddLink(model, a, b, {160, 200}, {230, 200});
+    TEdit edit(model);
+    MakeNode(edit, 0, {ItemKind::AG, 100, 100, 1, 0, {}});
+    MakeNode(edit, 0, {ItemKind::P, 200, 100, 1, 0, W("Причал")});
+    const int a = MakeNode(edit, 0, {ItemKind::Q, 100, 200, 10, 0, {}}).Number;
+    const int b = MakeNode(edit, 0, {ItemKind::S, 300, 200, 10, 0, {}}).Number;
+    AddLink(edit, a, b, {160, 200}, {230, 200});
     return model;
 }
 
@@ -27,10 +27,11 @@ void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A model with unsaved changes: one node, Modified on.
-void Edit(TApp& app) {
-    AddNode(app.Store, ItemKind::Q, 100, 100);
-    app.Store.Modified = FlagOn;
+TModel Reread(const std::string& path) {
+    TModel model;
+    if (!LoadKGFFile(path, model))
+        QTest::qFail("cannot read back", __FILE__, __LINE__);
+    return model;
 }
 
 } // namespace
@@ -42,87 +43,85 @@ private slots:
     void NewAsksBeforeDroppingChanges() {
         TApp app;
         app.Trigger("Newfile1");
-        QVERIFY(app.Port.Questions.isEmpty());
-        Edit(app);
+        QVERIFY(app.Questions().isEmpty());
+        app.AddNode(ItemKind::Q, 100, 100);
         emit app.Find<QComboBox>("ComboBox1")->activated(2);
 
         app.Port.Answers = {TAnswer::Cancel};
         app.Trigger("Newfile1");
-        QCOMPARE(app.Port.Questions, QStringList{QStringLiteral("Сохранить модель?")});
+        QCOMPARE(app.Questions(), QStringList{QStringLiteral("Сохранить модель?")});
         QCOMPARE(app.WindowCaptions().size(), 2);
-        QCOMPARE(CountItems(app.Store), 1);
+        QCOMPARE(CountItems(app.Model()), 1);
 
-        app.Store.Scale = 35;
+        app.Doc.ChangeSettings([](TSettings& settings) { settings.Scale = 35; });
         app.Port.Answers = {TAnswer::No};
         app.Trigger("Newfile1");
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
-        QCOMPARE(CountItems(app.Store), 0);
-        QCOMPARE(app.Store.TopNumber, app.Store.StartNumber + 1);
-        QCOMPARE(app.Store.Scale, 20);
-        QCOMPARE(app.Store.ModelName, std::string("nonamed"));
+        QCOMPARE(app.Model(), NewModel(app.Settings().StartNumber));
+        QCOMPARE(app.Settings().Scale, 20);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
-        // New leaves Modified alone; with no node left it asks nothing.
-        QCOMPARE(app.Store.Modified, FlagOn);
+        // A new model is not modified and has nothing to undo.
+        QVERIFY(!app.Doc.Modified());
+        QVERIFY(!app.Enabled("Undo1"));
         app.Trigger("new_t");
-        QCOMPARE(app.Port.Questions.size(), 2);
+        QCOMPARE(app.Questions().size(), 2);
     }
 
     void NewAnsweredYesSavesFirst() {
         TApp app;
         app.Trigger("Newfile1");
-        Edit(app);
-        const TModel edited = app.Store;
+        app.AddNode(ItemKind::Q, 100, 100);
+        const TModel edited = app.Model();
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {app.File("saved.kgf")};
+        app.ExpectFileOp();
         app.Trigger("Newfile1");
-        QCOMPARE(app.Store.Modified, FlagOff);
-        QCOMPARE(CountItems(app.Store), 0);
-        TModel reread = edited;
-        QVERIFY(LoadKGFFile(reread, app.File("saved.kgf")));
-        QVERIFY(SameModel(reread, edited));
+        QVERIFY(!app.Doc.Modified());
+        QCOMPARE(CountItems(app.Model()), 0);
+        QCOMPARE(Reread(app.File("saved.kgf")), edited);
     }
 
     void OpenLoadsAModel() {
         TApp app;
-        const TModel model = SampleModel(app.Store);
+        const TModel model = SampleModel();
         QVERIFY(SaveKGFFile(model, app.File("port.kgf")));
-        app.Store.Scale = 30; // Open's New puts the scale back before the areas are resized
+        app.Doc.ChangeSettings([](TSettings& settings) { settings.Scale = 30; });
         app.Port.Files = {app.File("port.kgf")};
+        app.ExpectFileOp();
         app.Trigger("Openfile1");
         QCOMPARE(app.Dialogs(), QStringList{QStringLiteral("Korvald graph-file|*.kgf / kgf")});
-        QVERIFY(app.Port.Errors.isEmpty());
-        QVERIFY(SameModel(app.Store, model));
+        QVERIFY(app.Errors().isEmpty());
+        QCOMPARE(app.Model(), model);
+        QVERIFY(!app.Doc.Modified());
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Порт"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
+        // Open's New puts the scale back before the model is shown.
         QCOMPARE(app.Form->ActiveLevelWindow()->View.Width, 2000);
-        QCOMPARE(app.Store.FileOpMode, 2);
-        QCOMPARE(app.Store.FileName, app.File("port.kgf"));
         QCOMPARE(app.Panel(1), QStringLiteral("Узлов:4"));
     }
 
     void CancelledOpenLeavesTheNewModel() {
         TApp app;
         app.Trigger("Newfile1");
-        Edit(app);
+        app.AddNode(ItemKind::Q, 100, 100);
         app.Port.Answers = {TAnswer::No};
         app.Port.Files = {std::nullopt};
         app.Trigger("Openfile1");
-        QCOMPARE(CountItems(app.Store), 0);
+        QCOMPARE(CountItems(app.Model()), 0);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
 
         // Cancel at the question abandons Open before any dialog.
-        Edit(app);
+        app.AddNode(ItemKind::Q, 100, 100);
         app.Port.Answers = {TAnswer::Cancel};
         app.Trigger("Openfile1");
-        QCOMPARE(CountItems(app.Store), 1);
+        QCOMPARE(CountItems(app.Model()), 1);
         QCOMPARE(app.Dialogs().size(), 1);
     }
 
     void DamagedOrMissingFilesLeaveTheEmptyModel() {
         TApp app;
-        const TModel model = SampleModel(app.Store);
-        QVERIFY(SaveKGFFile(model, app.File("whole.kgf")));
+        QVERIFY(SaveKGFFile(SampleModel(), app.File("whole.kgf")));
         const std::string whole = [&] {
             std::ifstream in(app.File("whole.kgf"), std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
@@ -133,12 +132,11 @@ private slots:
         for (const char* name : {"cut.kgf", "junk.kgf", "missing.kgf"}) {
             app.Port.Files = {app.File(name)};
             app.Port.Errors.clear();
+            app.ExpectFileOp();
             app.Trigger("Openfile1");
-            QCOMPARE(app.Port.Errors.size(), 1);
-            QVERIFY(!app.Port.Errors[0].isEmpty());
-            QCOMPARE(CountItems(app.Store), 0);
-            QCOMPARE(app.Store.TopNumber, 1);
-            QCOMPARE(app.Store.ModelName, std::string("nonamed"));
+            QCOMPARE(app.Errors().size(), 1);
+            QVERIFY(!app.Errors()[0].isEmpty());
+            QCOMPARE(app.Model(), NewModel(0));
             QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
             QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
         }
@@ -147,46 +145,71 @@ private slots:
     void SaveAlwaysAsksForTheFile() {
         TApp app;
         app.Trigger("Newfile1");
-        Edit(app);
         for (const char* command : {"Save1", "Saveas1"}) {
+            app.AddNode(ItemKind::Q, 100, 100);
+            QVERIFY(app.Doc.Modified());
             const std::string path = app.File(command) + ".KGF";
-            app.Store.Modified = FlagOn;
             app.Port.Files = {path};
+            app.ExpectFileOp();
             app.Trigger(command);
             QCOMPARE(app.Dialogs().back(), QStringLiteral("Korvald graph-file|*.KGF / KGF"));
-            QCOMPARE(app.Store.Modified, FlagOff);
-            QCOMPARE(app.Store.FileOpMode, 1);
-            TModel reread = app.Store;
-            QVERIFY(LoadKGFFile(reread, path));
-            QVERIFY(SameModel(reread, app.Store));
+            QVERIFY(!app.Doc.Modified());
+            QCOMPARE(Reread(path), app.Model());
         }
     }
 
     void CancelledOrFailedSaveKeepsTheChanges() {
         TApp app;
         app.Trigger("Newfile1");
-        Edit(app);
+        app.AddNode(ItemKind::Q, 100, 100);
         app.Port.Files = {std::nullopt};
         app.Trigger("Save1");
-        QCOMPARE(app.Store.Modified, FlagOn);
-        QVERIFY(app.Port.Errors.isEmpty());
+        QVERIFY(app.Doc.Modified());
+        QVERIFY(app.Errors().isEmpty());
 
         const std::string unwritable = app.File("no-such-folder/model.kgf");
         app.Port.Files = {unwritable};
+        app.ExpectFileOp();
         app.Trigger("Saveas1");
-        QCOMPARE(app.Port.Errors.size(), 1);
-        QCOMPARE(app.Store.Modified, FlagOn);
+        QCOMPARE(app.Errors().size(), 1);
+        QVERIFY(app.Doc.Modified());
 
         // A save that fails on the way to a new model or to the exit keeps the model.
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {unwritable};
+        app.ExpectFileOp();
         app.Trigger("Newfile1");
-        QCOMPARE(CountItems(app.Store), 1);
-        QCOMPARE(app.Port.Errors.size(), 2);
+        QCOMPARE(CountItems(app.Model()), 1);
+        QCOMPARE(app.Errors().size(), 2);
         app.Port.Answers = {TAnswer::Yes};
         app.Port.Files = {unwritable};
+        app.ExpectFileOp();
         QVERIFY(!app.Form->close());
         QCOMPARE(app.WindowCaptions().size(), 1);
+    }
+
+    // Undoing back to the state that was saved leaves nothing to save.
+    void ModifiedFollowsSavesUndoAndRedo() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const int a = app.AddNode(ItemKind::Q, 100, 100);
+        const int b = app.AddNode(ItemKind::S, 400, 100);
+        app.AddLink(a, b, {50, 300}, {500, 300});
+        QVERIFY(app.Doc.Modified());
+        app.Port.Files = {app.File("m.kgf")};
+        app.ExpectFileOp();
+        app.Trigger("Save1");
+        QVERIFY(!app.Doc.Modified());
+
+        app.Trigger("linear");
+        QVERIFY(app.Doc.Modified());
+        app.Trigger("Undo1");
+        QVERIFY(!app.Doc.Modified());
+        app.Trigger("Undo1");
+        QVERIFY(app.Doc.Modified());
+        app.Trigger("Redo1");
+        QVERIFY(!app.Doc.Modified());
+        QCOMPARE(Reread(app.File("m.kgf")), app.Model());
     }
 };
 

@@ -18,13 +18,15 @@ struct TSublevelModel {
     int Output = 0;
     int Queue = 0;
 
-    explicit TSublevelModel(TModel& store) {
-        Rent = AddNode(store, ItemKind::RNT, 100, 100, 1, "Аренда");
-        Queue = AddNode(store, ItemKind::Q, 300, 100);
-        Input = AddNode(store, ItemKind::Q, 200, 200, 10);
-        Output = AddNode(store, ItemKind::S, 300, 150, 10);
-        store[Rent].SubInput = Input;
-        store[Rent].SubOutput = Output;
+    explicit TSublevelModel(TApp& app) {
+        Rent = app.AddNode(ItemKind::RNT, 100, 100, 1, "Аренда");
+        Queue = app.AddNode(ItemKind::Q, 300, 100);
+        Input = app.AddNode(ItemKind::Q, 200, 200, 10);
+        Output = app.AddNode(ItemKind::S, 300, 150, 10);
+        app.Change([&](TEdit& edit) {
+            edit.Set(edit[Rent].SubInput, Input);
+            edit.Set(edit[Rent].SubOutput, Output);
+        });
     }
 };
 
@@ -67,7 +69,7 @@ private slots:
     void DoubleClickGoesDownAndUpLevelComesBack() {
         TApp app;
         app.Trigger("Newfile1");
-        const TSublevelModel model(app.Store);
+        const TSublevelModel model(app);
         Tpaintf* plane = app.Form->ActiveLevelWindow();
 
         // A node that opens no level stays where it is.
@@ -84,9 +86,9 @@ private slots:
         QCOMPARE(sub->View.ViewParent, model.Rent);
         QCOMPARE(sub->View.ViewSubInput, model.Input);
         QCOMPARE(sub->View.ViewSubOutput, model.Output);
-        QCOMPARE(app.Store.CurLevel, 10);
-        QCOMPARE(app.Store.CurParent, model.Rent);
-        QCOMPARE(app.Store.ResParent, model.Rent);
+        QCOMPARE(app.Session().CurLevel, 10);
+        QCOMPARE(app.Session().CurParent, model.Rent);
+        QCOMPARE(app.Session().ResParent, model.Rent);
         QVERIFY(app.Enabled("uplevel_t"));
         QVERIFY(app.Enabled("UpLevel_m"));
 
@@ -114,8 +116,8 @@ private slots:
         app.Trigger("UpLevel_m");
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
         QCOMPARE(app.WindowCaptions().size(), 2);
-        QCOMPARE(app.Store.CurLevel, 1);
-        QCOMPARE(app.Store.CurParent, NoNode);
+        QCOMPARE(app.Session().CurLevel, 1);
+        QCOMPARE(app.Session().CurParent, NoNode);
         QVERIFY(!app.Enabled("uplevel_t"));
         QVERIFY(!app.Enabled("UpLevel_m"));
 
@@ -129,11 +131,11 @@ private slots:
     void SublevelWithoutInputShowsItInRed() {
         TApp app;
         app.Trigger("Newfile1");
-        const int p = AddNode(app.Store, ItemKind::P, 100, 100, 1, "Цех");
+        const int p = app.AddNode(ItemKind::P, 100, 100, 1, "Цех");
         DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Цех"));
-        QCOMPARE(app.Store.ResParent, NoNode);
-        QCOMPARE(app.Store.CurParent, p);
+        QCOMPARE(app.Session().ResParent, NoNode);
+        QCOMPARE(app.Session().CurParent, p);
         QTest::mouseMove(app.Form->ActiveLevelWindow()->viewport(), QPoint(5, 5));
         QCOMPARE(app.Panel(13), QStringLiteral("Вход не назначен"));
         QCOMPARE(app.Panel(14), QStringLiteral("Выход не назначен"));
@@ -153,7 +155,7 @@ private slots:
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 3"));
         emit list->activated(4);
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 5"));
-        QCOMPARE(app.Store.CurLevel, 5);
+        QCOMPARE(app.Session().CurLevel, 5);
         emit list->activated(0);
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
         QCOMPARE(app.WindowCaptions().size(), 3);
@@ -162,12 +164,12 @@ private slots:
     void ClosingALevelWindowLeavesTheModel() {
         TApp app;
         app.Trigger("Newfile1");
-        const TSublevelModel model(app.Store);
+        const TSublevelModel model(app);
         DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
-        const TModel before = app.Store;
+        const TModel before = app.Model();
         app.Form->MdiArea->currentSubWindow()->close();
         QApplication::processEvents();
-        QVERIFY(SameModel(app.Store, before));
+        QCOMPARE(app.Model(), before);
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
 
         DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
@@ -179,16 +181,69 @@ private slots:
         TApp app;
         app.Trigger("Newfile1");
         emit app.Find<QComboBox>("ComboBox1")->activated(1);
-        app.Store.Scale = 35;
-        app.Form->FindNewXY();
+        app.Doc.ChangeSettings([](TSettings& settings) { settings.Scale = 35; });
         for (Tpaintf* window : app.Form->LevelWindows()) {
             QCOMPARE(window->View.Width, 3500);
             QCOMPARE(window->View.Height, 3500);
             QCOMPARE(window->verticalScrollBar()->maximum(), 3500 - window->viewport()->height());
         }
-        // A window made after the resize keeps the size it is made with until the next one.
-        emit app.Find<QComboBox>("ComboBox1")->activated(2);
-        QCOMPARE(app.Form->LevelWindow(3)->View.Width, 2000);
+    }
+
+    // A window draws its picture again only for what touches its level; what the editor draws
+    // over the picture stays until then.
+    void AWindowKeepsItsPictureUntilItsLevelChanges() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const TSublevelModel model(app);
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        DoubleClick(plane, {100, 100});
+        Tpaintf* sub = app.Form->ActiveLevelWindow();
+        QApplication::processEvents();
+        const int planeBefore = plane->Rebuilds();
+        const int subBefore = sub->Rebuilds();
+
+        app.Change([&](TEdit& edit) {
+            FollowNode(edit, model.Input, 250, 250);
+            edit.Set(edit[model.Input].X, 250);
+        });
+        QApplication::processEvents();
+        QCOMPARE(plane->Rebuilds(), planeBefore);
+        QCOMPARE(sub->Rebuilds(), subBefore + 1);
+
+        const QPoint mark(200, 180);
+        const QColor background = plane->ClientImage().pixelColor(mark + plane->SurfaceOrigin());
+        plane->DrawOver([&](TCanvas& canvas) {
+            canvas.SetPenMode(TPenMode::NotXor);
+            canvas.SetBrushColor(BlackColor);
+            canvas.Rectangle(mark.x() - 5, mark.y() - 5, mark.x() + 5, mark.y() + 5);
+        });
+        app.Change([&](TEdit& edit) { edit.Set(edit[model.Output].Y, 300); });
+        QApplication::processEvents();
+        QVERIFY(plane->ClientImage().pixelColor(mark + plane->SurfaceOrigin()) != background);
+
+        // Renaming the owner changes the sublevel's caption and picture, and the plane's.
+        app.Change([&](TEdit& edit) { edit.Set(edit[model.Rent].Name, W("Прокат")); });
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Прокат"));
+        QApplication::processEvents();
+        QCOMPARE(plane->ClientImage().pixelColor(mark + plane->SurfaceOrigin()), background);
+        app.Trigger("Undo1");
+        QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Аренда"));
+    }
+
+    // The input mark of a sublevel follows its owner, in the window and in the status panels.
+    void TheLevelInputFollowsItsOwner() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const TSublevelModel model(app);
+        DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
+        Tpaintf* sub = app.Form->ActiveLevelWindow();
+        app.Change([&](TEdit& edit) { EraseItem(edit, model.Input); });
+        QCOMPARE(sub->View.ViewSubInput, NoNode);
+        QCOMPARE(app.Session().CurSubInput, NoNode);
+        QCOMPARE(app.Panel(13), QStringLiteral("Вход не назначен"));
+        app.Trigger("Undo1");
+        QCOMPARE(sub->View.ViewSubInput, model.Input);
+        QCOMPARE(app.Panel(13), QStringLiteral("Вход:%1").arg(model.Input));
     }
 
     void WindowMenuListsAndArrangesTheWindows() {

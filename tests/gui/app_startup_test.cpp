@@ -18,13 +18,13 @@ private slots:
         TApp app;
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald"));
         QVERIFY(app.WindowCaptions().isEmpty());
-        QCOMPARE(app.Store.StartDir, app.Dir.path().toStdString());
-        QCOMPARE(app.Store.ModelName, std::string("Test model"));
-        QCOMPARE(app.Store.ElasticLinks, FlagOn); // from the supplied MB.INI
-        QCOMPARE(app.Store.NodeTypes[1].TypeName.empty(), false);
+        QCOMPARE(app.Settings().StartDir, app.Dir.path().toStdString());
+        QCOMPARE(app.Model().ModelName, std::string("Test model"));
+        QCOMPARE(app.Settings().ElasticLinks, FlagOn); // from the supplied MB.INI
+        QCOMPARE(app.Settings().NodeTypes[1].TypeName.empty(), false);
 
         for (const char* off : {"node_m", "lev_m", "prop_b", "copy_b", "paste_b", "uplevel_t",
-                                "UpLevel_m", "Par_m", "Levelp", "Print1"})
+                                "UpLevel_m", "Par_m", "Levelp", "Print1", "Undo1", "Redo1"})
             QVERIFY2(!app.Enabled(off), off);
         for (const char* on : {"Newfile1", "Openfile1", "Save1", "Saveas1", "N1", "Analize1",
                                "GenerateKRVfile1", "new_t", "open_t", "save_t", "analize_t",
@@ -45,21 +45,23 @@ private slots:
 
     void StartsWithAModelArgument() {
         TApp app;
-        TModel model = app.Store;
-        ResetModel(model);
+        TModel model = NewModel(0);
         model.ModelName = W("Склад");
-        AddNode(model, ItemKind::AG, 100, 100);
-        AddNode(model, ItemKind::Q, 200, 100);
-        AddNode(model, ItemKind::T, 300, 100, 2);
+        TEdit edit(model);
+        for (const auto& [kind, x, level] :
+             {std::tuple{ItemKind::AG, 100, 1}, {ItemKind::Q, 200, 1}, {ItemKind::T, 300, 2}})
+            MakeNode(edit, 0, {kind, x, 100, level, 0, {}});
         const std::string path = app.File("start.kgf");
         QVERIFY(SaveKGFFile(model, path));
 
+        app.ExpectFileOp();
         app.Form->OpenStartupModel(path);
-        QVERIFY(app.Port.Questions.isEmpty());
-        QVERIFY(app.Port.Errors.isEmpty());
+        QVERIFY(app.Questions().isEmpty());
+        QVERIFY(app.Errors().isEmpty());
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Склад"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
-        QVERIFY(SameModel(app.Store, model));
+        QCOMPARE(app.Model(), model);
+        QVERIFY(!app.Doc.Modified());
         QVERIFY(app.Enabled("lev_m"));
         QVERIFY(app.Enabled("node_m"));
         QVERIFY(!app.Enabled("uplevel_t"));
@@ -74,12 +76,12 @@ private slots:
 
     void AnUnreadableArgumentLeavesTheEmptyModel() {
         TApp app;
+        app.ExpectFileOp();
         app.Form->OpenStartupModel(app.File("missing.kgf"));
-        QCOMPARE(app.Port.Errors.size(), 1);
+        QCOMPARE(app.Errors().size(), 1);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
-        QCOMPARE(app.Store.TopNumber, 1);
-        QCOMPARE(CountItems(app.Store), 0);
+        QCOMPARE(app.Model(), NewModel(0));
     }
 
     void CaptionStripsStepThroughTheVariants() {
@@ -92,24 +94,24 @@ private slots:
         QCOMPARE(click("Panel15"), QStringLiteral("send"));
         QCOMPARE(click("Panel15"), QStringLiteral("attach"));
         QCOMPARE(click("Panel15"), QStringLiteral("queue"));
-        QCOMPARE(app.Store.PaletteChoice[1], 0);
+        QCOMPARE(app.Session().PaletteChoice[1], 0);
         QCOMPARE(click("Panel17"), QStringLiteral("creat"));
         QCOMPARE(click("Panel17"), QStringLiteral("delet"));
         QCOMPARE(click("Panel16"), QStringLiteral("term"));
         QCOMPARE(click("Panel18"), QStringLiteral("manager"));
         QCOMPARE(click("Panel20"), QStringLiteral("rent"));
-        QCOMPARE(app.Store.PaletteChoice[6], 1);
+        QCOMPARE(app.Session().PaletteChoice[6], 1);
 
         // The fixed strips do not react; a two-state strip goes to 1 from anything but 1, a
         // three-state one ignores a value outside its range.
         QCOMPARE(click("Panel19"), QStringLiteral("serv"));
         QCOMPARE(click("Panel21"), QStringLiteral("parent"));
-        app.Store.PaletteChoice[4] = 5;
+        app.Doc.ChangeSession([](TSession& session) { session.PaletteChoice[4] = 5; });
         click("Panel16");
-        QCOMPARE(app.Store.PaletteChoice[4], 1);
-        app.Store.PaletteChoice[3] = 7;
+        QCOMPARE(app.Session().PaletteChoice[4], 1);
+        app.Doc.ChangeSession([](TSession& session) { session.PaletteChoice[3] = 7; });
         click("Panel18");
-        QCOMPARE(app.Store.PaletteChoice[3], 7);
+        QCOMPARE(app.Session().PaletteChoice[3], 7);
     }
 
     void StatusPanelsTakeQuartersOfTheWidth() {
@@ -128,12 +130,14 @@ private slots:
 
     void ClosingWritesTheDisplaySettings() {
         TApp app;
-        app.Store.ElasticLinks = FlagOff;
-        app.Store.ShowNames = FlagOn;
-        app.Store.BackGround = 255;
-        app.Store.FontSize = 14;
+        app.Doc.ChangeSettings([](TSettings& settings) {
+            settings.ElasticLinks = FlagOff;
+            settings.ShowNames = FlagOn;
+            settings.BackGround = 255;
+            settings.FontSize = 14;
+        });
         QVERIFY(app.Form->close());
-        QVERIFY(app.Port.Questions.isEmpty());
+        QVERIFY(app.Questions().isEmpty());
         const TIniFile ini = TIniFile::Load(app.File("MB.INI"));
         QCOMPARE(ini.ReadString("Desktop", "ElasticLinks"), std::string("NO"));
         QCOMPARE(ini.ReadString("Desktop", "ShowNames"), std::string("YES"));
@@ -145,13 +149,12 @@ private slots:
     void ClosingAsksAboutUnsavedChanges() {
         TApp app;
         app.Trigger("Newfile1");
-        AddNode(app.Store, ItemKind::Q, 100, 100);
-        app.Store.Modified = FlagOn;
+        app.AddNode(ItemKind::Q, 100, 100);
 
         app.Port.Answers = {TAnswer::Cancel};
         QVERIFY(!app.Form->close());
         QCOMPARE(app.WindowCaptions().size(), 1);
-        QCOMPARE(app.Port.Questions.back(), QStringLiteral("Сохранить модель?"));
+        QCOMPARE(app.Questions().back(), QStringLiteral("Сохранить модель?"));
 
         // Yes offers the save dialog; cancelling it does not stop the exit.
         app.Port.Answers = {TAnswer::Yes};

@@ -1,12 +1,14 @@
 #pragma once
 
-// What the main window's GUI tests share: a question port that answers from a script and a start
-// folder with the supplied settings files.
+// What the main window's GUI tests share: the application's document in a fresh start folder
+// with the supplied settings files, the main window over it and a port that answers from a
+// script.
 
 #include "gui/support/gui_support.h"
 #include "model/cp1251.h"
+#include "model/document.h"
 #include "model/links.h"
-#include "modelfile/qt/fileops.h"
+#include "modelfile/file_op_dialog.h"
 #include "shell/qt/main_window.h"
 
 #include <QAbstractButton>
@@ -20,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -30,66 +31,63 @@ inline std::string W(const char* utf8) {
     return Utf8ToCp1251(utf8);
 }
 
-// The shared GUI test port, answering its questions from a script as well; a question the
-// script does not expect is recorded as unexpected and answered Cancel.
-class TAnsweringPort : public TGuiPort {
-public:
-    std::deque<TAnswer> Answers;
-    QStringList Questions;
+// A start folder holding the supplied MB.INI and NODES.INI.
+inline std::string StartFolder(const QTemporaryDir& dir) {
+    for (const char* name : {"MB.INI", "NODES.INI"})
+        QFile::copy(QStringLiteral(KORVALD_SOURCE_DIR "/data/") + QLatin1String(name),
+                    dir.filePath(QLatin1String(name)));
+    QFile::setPermissions(dir.filePath(QStringLiteral("MB.INI")),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    return dir.path().toStdString();
+}
 
-    TAnswer AskYesNo(const std::string& text) override { return Next(text); }
-    TAnswer AskYesNoCancel(const std::string& text) override { return Next(text); }
-
-private:
-    TAnswer Next(const std::string& text) {
-        Questions << ToQt(text);
-        if (Answers.empty()) {
-            Unexpected << ToQt(text);
-            return TAnswer::Cancel;
-        }
-        const TAnswer answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-};
-
-// The main window started in a fresh folder that holds the supplied MB.INI and NODES.INI.
 struct TApp {
     QTemporaryDir Dir;
-    TModel Store;
-    TAnsweringPort Port;
+    TDocument Doc{ReadSettings(StartFolder(Dir))};
+    TScriptedPort Port;
     std::unique_ptr<TForm1> Form;
 
     TApp() {
-        for (const char* name : {"MB.INI", "NODES.INI"})
-            QFile::copy(QStringLiteral(KORVALD_SOURCE_DIR "/data/") + QLatin1String(name),
-                        Dir.filePath(QLatin1String(name)));
-        QFile::setPermissions(Dir.filePath(QStringLiteral("MB.INI")),
-                              QFile::ReadOwner | QFile::WriteOwner);
-        Form = std::make_unique<TForm1>(Store, Port, Dir.path().toStdString());
-        Form->FileOps->SetAutoClose(true);
+        Form = std::make_unique<TForm1>(Doc, Port);
         Form->show();
         QApplication::setActiveWindow(Form.get());
     }
 
     ~TApp() {
         Form.reset();
-        if (!Port.Unexpected.isEmpty())
-            QTest::qFail(
-                ("unexpected: " + Port.Unexpected.join(QStringLiteral(", "))).toUtf8().constData(),
-                __FILE__, __LINE__);
+        ExpectScripted(Port);
     }
 
     TApp(const TApp&) = delete;
     TApp& operator=(const TApp&) = delete;
 
-    // Every file dialog shown so far, as "filter / default extension".
-    QStringList Dialogs() const {
-        QStringList dialogs;
-        for (qsizetype i = 0; i < Port.Filters.size(); ++i)
-            dialogs << Port.Filters[i] + QStringLiteral(" / ") + Port.DefaultExts[i];
-        return dialogs;
+    const TModel& Model() const { return Doc.Model(); }
+    const TSession& Session() const { return Doc.Session(); }
+    const TSettings& Settings() const { return Doc.Settings(); }
+
+    // A change made the way the application makes it: one step of the history.
+    void Change(const std::function<void(TEdit&)>& change) {
+        auto action = Doc.Begin("test");
+        change(action.Edit());
     }
+
+    // A node made through the document; the name is UTF-8.
+    int AddNode(ItemKind kind, int x, int y, int level = 1, const char* name = "") {
+        int made = 0;
+        Change([&](TEdit& edit) {
+            made = MakeNode(edit, Settings().StartNumber, {kind, x, y, level, 0, W(name)}).Number;
+        });
+        if (made == 0)
+            QTest::qFail("node not made", __FILE__, __LINE__);
+        return made;
+    }
+
+    void AddLink(int source, int target, TPoint xy1 = {}, TPoint xy2 = {}) {
+        Change([&](TEdit& edit) { korvald::AddLink(edit, source, target, xy1, xy2); });
+    }
+
+    // The file operation window comes next, runs its operation and is closed with OK.
+    void ExpectFileOp() { Port.Expect<TFileOpDialog>(); }
 
     std::string File(const char* name) const {
         return Dir.filePath(QLatin1String(name)).toStdString();
@@ -111,7 +109,8 @@ struct TApp {
         return qobject_cast<QWidget*>(control)->isEnabled();
     }
 
-    // Runs a command through its menu item or its button.
+    // Runs a command through its menu item or its button, as the user would: a control that is
+    // disabled does nothing.
     void Trigger(const char* name) const {
         QObject* control = Find<QObject>(name);
         if (auto* action = qobject_cast<QAction*>(control))
@@ -138,21 +137,16 @@ struct TApp {
     QString Panel(int number) const {
         return Find<QLabel>(("Panel" + std::to_string(number)).c_str())->text();
     }
-};
 
-// A node made with the store API; the name is UTF-8.
-inline int AddNode(TModel& store, ItemKind kind, int x, int y, int level = 1,
-                   const char* name = "") {
-    TNewNode node;
-    node.Kind = kind;
-    node.X = x;
-    node.Y = y;
-    node.Level = level;
-    node.Name = W(name);
-    const TMadeNode made = MakeNode(store, node);
-    if (!made.Error.empty())
-        QTest::qFail("node not made", __FILE__, __LINE__);
-    return made.Number;
-}
+    static QStringList Texts(const std::vector<std::string>& utf8) {
+        QStringList texts;
+        for (const std::string& text : utf8)
+            texts << QString::fromStdString(text);
+        return texts;
+    }
+    QStringList Errors() const { return Texts(Port.Errors); }
+    QStringList Questions() const { return Texts(Port.Questions); }
+    QStringList Dialogs() const { return Texts(Port.FileDialogs); }
+};
 
 } // namespace korvald::test

@@ -1,5 +1,6 @@
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
+#include "model/edit.h"
 #include "model/links.h"
 #include "model/settings.h"
 
@@ -20,14 +21,21 @@ QImage Blank(int width, int height, QColor colour = Qt::white) {
     return image;
 }
 
-// Nodes of every figure on level 1, linked in a ring with bends, and one node on level 2.
-TModel SampleModel() {
-    TModel store;
-    InitSlots(store);
-    ResetModel(store);
-    store.ForeGround = Fore;
-    store.BackGround = Back;
-    store.ShowNames = FlagOn;
+// Nodes of every figure on level 1, linked in a ring with bends, and one node on level 2, in
+// the preset colours with names shown.
+struct TSample {
+    TModel Model = NewModel(0);
+    TSettings Settings;
+    TLevelView View;
+
+    TLevelScene Scene() const { return {Model, Settings, View}; }
+};
+
+TSample SampleModel() {
+    TSample sample;
+    sample.Settings.ShowNames = FlagOn;
+    TModel& store = sample.Model;
+    TEdit edit(store);
     const ItemKind kinds[] = {ItemKind::Q,  ItemKind::DEL, ItemKind::K,   ItemKind::AG,
                               ItemKind::S,  ItemKind::PAY, ItemKind::P,   ItemKind::T,
                               ItemKind::CR, ItemKind::M,   ItemKind::SND, ItemKind::DWN};
@@ -38,22 +46,22 @@ TModel SampleModel() {
         node.X = 80 + static_cast<int>(i % 4) * 170;
         node.Y = 80 + static_cast<int>(i / 4) * 150;
         node.Name = "Node " + std::to_string(i);
-        nodes.push_back(MakeNode(store, node).Number);
+        nodes.push_back(MakeNode(edit, 0, node).Number);
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const int source = nodes[i];
         const int target = nodes[(i + 1) % nodes.size()];
         const TPoint s{store[source].X, store[source].Y};
         const TPoint t{store[target].X, store[target].Y};
-        AddLink(store, source, target, ThirdPoint(s, t), {t.x - 30, t.y - 70});
+        AddLink(edit, source, target, ThirdPoint(s, t), {t.x - 30, t.y - 70});
     }
     TNewNode other;
     other.X = 300;
     other.Y = 300;
     other.Level = 2;
-    const int far = MakeNode(store, other).Number;
-    AddLink(store, nodes[0], far, {200, 200}, {250, 250});
-    return store;
+    const int far = MakeNode(edit, 0, other).Number;
+    AddLink(edit, nodes[0], far, {200, 200}, {250, 250});
+    return sample;
 }
 
 std::set<QRgb> Colours(const QImage& image) {
@@ -92,14 +100,14 @@ private slots:
     }
 
     void SquareFigureAtFullSize() {
-        TModel store = SampleModel();
+        const TSample sample = SampleModel();
         QImage image = Blank(200, 200);
         {
             QPainter painter(&image);
             TQtCanvas canvas(painter);
             canvas.SetPenColor(BlackColor);
             canvas.SetBrushColor(Fore);
-            DrawFigure(canvas, store, 100, 60, NoNode, ItemKind::Q, "");
+            DrawFigure(canvas, sample.Settings, 100, 60, NoNode, ItemKind::Q, "");
         }
         const QColor fore = ToQColor(Fore);
         QCOMPARE(image.pixelColor(80, 40), QColor(Qt::black));
@@ -196,10 +204,10 @@ private slots:
     // The rubber band of mouse editing: links and bare figures drawn twice in NotXor mode
     // leave the level exactly as it was.
     void NotXorDrawnTwiceRestoresTheImage() {
-        TModel store = SampleModel();
-        const TLevelView view;
+        const TSample sample = SampleModel();
+        const TModel& store = sample.Model;
         QImage image(720, 560, QImage::Format_RGB32);
-        RenderLevel(image, store, view, QPoint(0, 0));
+        RenderLevel(image, sample.Scene(), QPoint(0, 0));
         const QImage before = image;
         const auto drawAll = [&] {
             QPainter painter(&image);
@@ -208,9 +216,9 @@ private slots:
             canvas.SetPenColor(BlackColor);
             canvas.SetPenMode(TPenMode::NotXor);
             for (int node = 1; node < store.TopNumber; ++node) {
-                DrawLinks(canvas, store, view, node);
-                DrawFigure(canvas, store, store[node].X, store[node].Y, NoNode, store[node].Kind,
-                           store[node].Name);
+                DrawLinks(canvas, sample.Scene(), node);
+                DrawFigure(canvas, sample.Settings, store[node].X, store[node].Y, NoNode,
+                           store[node].Kind, store[node].Name);
             }
         };
         drawAll();
@@ -222,8 +230,8 @@ private slots:
     // Aliased drawing and text: the picture holds the three colours of the level and nothing
     // in between.
     void NoAntialiasing() {
-        TModel store = SampleModel();
-        const QImage image = RenderLevelImage(store, TLevelView{}, QRect(0, 0, 720, 560));
+        const TSample sample = SampleModel();
+        const QImage image = RenderLevelImage(sample.Scene(), QRect(0, 0, 720, 560));
         const std::set<QRgb> expected{ToQColor(Back).rgb(), ToQColor(Fore).rgb(),
                                       QColor(Qt::black).rgb()};
         QCOMPARE(Colours(image), expected);
@@ -232,14 +240,14 @@ private slots:
     // Scrolled and culled drawing paints the visible part exactly as a whole-surface drawing,
     // with texts laid out afresh or taken from a cache kept between repaints.
     void VisiblePartMatchesTheWholeSurface() {
-        TModel store = SampleModel();
-        const TLevelView view{1, NoNode, NoNode, NoNode, 800, 600};
-        const QImage whole = RenderLevelImage(store, view, QRect(0, 0, 800, 600));
+        TSample sample = SampleModel();
+        sample.View = {1, NoNode, NoNode, NoNode, 800, 600};
+        const QImage whole = RenderLevelImage(sample.Scene(), QRect(0, 0, 800, 600));
         TQtTextCache texts;
         for (const QRect part : {QRect(130, 90, 300, 200), QRect(0, 0, 97, 61),
                                  QRect(500, 350, 300, 250), QRect(260, 0, 57, 600)}) {
-            QCOMPARE(RenderLevelImage(store, view, part), whole.copy(part));
-            QCOMPARE(RenderLevelImage(store, view, part, &texts), whole.copy(part));
+            QCOMPARE(RenderLevelImage(sample.Scene(), part), whole.copy(part));
+            QCOMPARE(RenderLevelImage(sample.Scene(), part, &texts), whole.copy(part));
         }
     }
 
@@ -263,13 +271,13 @@ private slots:
     }
 
     void BeyondTheSurfaceIsBackground() {
-        TModel store = SampleModel();
-        const TLevelView view{1, NoNode, NoNode, NoNode, 300, 200};
-        const QImage image = RenderLevelImage(store, view, QRect(250, 150, 100, 100));
+        TSample sample = SampleModel();
+        sample.View = {1, NoNode, NoNode, NoNode, 300, 200};
+        const QImage image = RenderLevelImage(sample.Scene(), QRect(250, 150, 100, 100));
         QCOMPARE(image.size(), QSize(100, 100));
         QCOMPARE(image.pixelColor(99, 99), ToQColor(Back));
         QCOMPARE(image.pixelColor(60, 10), ToQColor(Back));
-        QVERIFY(RenderLevelImage(store, view, QRect()).isNull());
+        QVERIFY(RenderLevelImage(sample.Scene(), QRect()).isNull());
     }
 
     void TextBoxIsFilledWithTheBrush() {

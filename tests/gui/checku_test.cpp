@@ -1,8 +1,8 @@
 #include "generator/qt/checku.h"
 
-#include "generator/checks.h"
 #include "gui/support/gui_support.h"
 #include "model/cp1251.h"
+#include "model/edit.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -14,86 +14,49 @@ using namespace korvald;
 class CheckuTest : public QObject {
     Q_OBJECT
 
-    std::vector<std::string> Report;
-    int Runs = 0;
-
-    Tcheckf::TCheck Check() {
-        return [this] {
-            ++Runs;
-            return Report;
-        };
-    }
-
 private slots:
-    void init() {
-        Report.clear();
-        Runs = 0;
-    }
-
     void ShowsItsCaptions() {
-        Tcheckf window(Check());
+        const TModel model;
+        TCheckDialog dialog(model);
+        Tcheckf window(dialog);
         QCOMPARE(window.windowTitle(), QStringLiteral("Проверка корректности.."));
         QCOMPARE(window.GroupBox1->title(), QStringLiteral("Возможные ошибки:"));
         QCOMPARE(window.BitBtn1->text(), QStringLiteral("OK"));
-        QCOMPARE(Runs, 0);
     }
 
-    void EveryShowingRunsTheCheckAgain() {
-        Tcheckf window(Check());
-        Report = {Utf8ToCp1251("1: Узел N3:Serv1 не имеет входов"),
-                  Utf8ToCp1251("2Ошибка!   Узел N5:Queue1 не имеет выходов")};
-        window.open();
-        QCOMPARE(Runs, 1);
-        QCOMPARE(window.Memo1->toPlainText(),
-                 QStringLiteral("1: Узел N3:Serv1 не имеет входов\n"
-                                "2Ошибка!   Узел N5:Queue1 не имеет выходов"));
-        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
-        QVERIFY(!window.isVisible());
-
-        Report = {Utf8ToCp1251(": Узел AG N1:Gen может иметь только один выход")};
-        window.open();
-        QCOMPARE(Runs, 2);
-        QCOMPARE(window.Memo1->toPlainText(),
-                 QStringLiteral(": Узел AG N1:Gen может иметь только один выход"));
-        window.accept();
-
-        Report.clear();
-        window.open();
-        QCOMPARE(Runs, 3);
-        QCOMPARE(window.Memo1->toPlainText(), QString());
-    }
-
+    // Each showing checks the model as it is at that moment.
     void ListsTheGraphCheckOfTheModelAsItIsNow() {
-        TModel store;
-        InitSlots(store);
-        ResetModel(store);
-        QCOMPARE(MakeNode(store, {ItemKind::Q, 40, 40, 1, 0, "Queue1"}).Number, 1);
-        Tcheckf window([&store] { return CheckGraph(store).Lines; });
+        TModel model = NewModel(0);
+        TEdit edit(model);
+        QCOMPARE(MakeNode(edit, 0, {ItemKind::Q, 40, 40, 1, 0, "Queue1"}).Number, 1);
+        TCheckDialog dialog(model);
+        Tcheckf window(dialog);
         window.open();
         QCOMPARE(window.Memo1->toPlainText(),
                  QStringLiteral("1: Узел N1:Queue1 не имеет входов\n"
                                 "2Ошибка!   Узел N1:Queue1 не имеет выходов"));
-        window.accept();
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
 
-        QCOMPARE(MakeNode(store, {ItemKind::T, 90, 40, 1, 0, "Term1"}).Number, 2);
+        QCOMPARE(MakeNode(edit, 0, {ItemKind::T, 90, 40, 1, 0, "Term1"}).Number, 2);
         window.open();
         QCOMPARE(window.Memo1->toPlainText(),
                  QStringLiteral("1: Узел N1:Queue1 не имеет входов\n"
                                 "2Ошибка!   Узел N1:Queue1 не имеет выходов\n"
                                 "3: Узел N2:Term1 не имеет входов"));
+        QCOMPARE(dialog.Report.Outcome, TCheckOutcome::Errors);
     }
 
     void ShownModallyItWaitsForOk() {
-        Tcheckf window(Check());
-        Report = {Utf8ToCp1251("1: Узел N2:Q не имеет входов")};
-        QString listed;
+        TModel model = NewModel(0);
+        TCheckDialog dialog(model);
+        QString listed = QStringLiteral("not shown");
         test::WhenModal<Tcheckf>([&listed](Tcheckf* shown) {
             listed = shown->Memo1->toPlainText();
             QTest::mouseClick(shown->BitBtn1, Qt::LeftButton);
         });
-        QCOMPARE(window.exec(), int(QDialog::Accepted));
-        QCOMPARE(listed, QStringLiteral("1: Узел N2:Q не имеет входов"));
-        QCOMPARE(Runs, 1);
+        QCOMPARE(ShowCheckWindow(dialog, nullptr), TDialogResult::Ok);
+        QCOMPARE(listed, QString());
     }
 };
 

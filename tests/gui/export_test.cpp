@@ -1,6 +1,7 @@
 #include "shell/qt/image_export.h"
 
 #include "gui/support/gui_support.h"
+#include "model/qt/qt_text.h"
 
 #include <QDir>
 #include <QLabel>
@@ -29,14 +30,13 @@ private slots:
     void WritesTheVisiblePartPixelForPixel() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Плоскость 1.bmp"));
-        test::TGuiPort port;
+        test::TScriptedPort port;
         port.Files.push_back(path.toStdString());
         const QImage image = Pattern();
 
         QVERIFY(SaveLevelImage(image, port));
-        QCOMPARE(port.Filters, QStringList({"Bitmap|*.BMP"}));
-        QCOMPARE(port.DefaultExts, QStringList({"BMP"}));
-        QVERIFY(port.Errors.isEmpty());
+        QCOMPARE(port.FileDialogs, std::vector<std::string>{"Bitmap|*.BMP / BMP"});
+        QVERIFY(port.Errors.empty());
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -52,7 +52,7 @@ private slots:
         label.resize(160, 40);
         const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QTemporaryDir dir;
-        test::TGuiPort port;
+        test::TScriptedPort port;
         port.Files.push_back(dir.filePath(QStringLiteral("label.BMP")).toStdString());
         QVERIFY(SaveLevelImage(shown, port));
         QImage written(dir.filePath(QStringLiteral("label.BMP")), "BMP");
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100000, 'x'));
         old.close();
-        test::TGuiPort port;
+        test::TScriptedPort port;
         port.Files.push_back(path.toStdString());
         QVERIFY(SaveLevelImage(Pattern(), port));
         QCOMPARE(QImage(path, "BMP").convertToFormat(QImage::Format_RGB32), Pattern());
@@ -74,22 +74,22 @@ private slots:
 
     void CancellingWritesNothing() {
         QTemporaryDir dir;
-        test::TGuiPort port;
+        test::TScriptedPort port;
         port.Files.push_back(std::nullopt);
         QVERIFY(!SaveLevelImage(Pattern(), port));
         QVERIFY(QDir(dir.path()).isEmpty());
-        QVERIFY(port.Errors.isEmpty());
-        QVERIFY(port.Unexpected.isEmpty());
+        QVERIFY(port.Errors.empty());
+        QVERIFY(port.Problems().empty());
     }
 
     void AFileThatCannotBeWrittenIsReported() {
         QTemporaryDir dir;
-        test::TGuiPort port;
+        test::TScriptedPort port;
         const QString path = dir.filePath(QStringLiteral("нет/level.bmp"));
         port.Files.push_back(path.toStdString());
         QVERIFY(!SaveLevelImage(Pattern(), port));
-        QCOMPARE(port.Errors.size(), 1);
-        QVERIFY(port.Errors.front().startsWith(path));
+        QCOMPARE(port.Errors.size(), 1u);
+        QVERIFY(QString::fromStdString(port.Errors.front()).startsWith(path));
     }
 
     void RefusalSpeaksLikePaste() {

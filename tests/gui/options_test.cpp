@@ -1,5 +1,7 @@
 #include "shell/qt/optionsu.h"
 
+#include "model/document.h"
+
 #include "gui/support/gui_support.h"
 #include "model/safe_file.h"
 #include "shell/qt/colorgrid.h"
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,9 +34,11 @@ class OptionsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> Dir;
-    std::unique_ptr<TModel> Store;
-    std::unique_ptr<test::TGuiPort> Port;
+    std::unique_ptr<TDocument> Doc;
+    std::unique_ptr<test::TScriptedPort> Port;
+    std::unique_ptr<TOptionsDialog> Logic;
     std::unique_ptr<TOptionsf> Dialog;
+    int Notices = 0;
 
     void PickCell(int cell) {
         QTest::mouseClick(Dialog->ColorGrid1, Qt::LeftButton, {},
@@ -45,21 +48,33 @@ class OptionsTest : public QObject {
         Dialog->Edit1->selectAll();
         QTest::keyClicks(Dialog->Edit1, text);
     }
+    void Set(const std::function<void(TSettings&)>& change) { Doc->ChangeSettings(change); }
+    const TSettings& Settings() const { return Doc->Settings(); }
+    QStringList Errors() const {
+        QStringList errors;
+        for (const std::string& error : Port->Errors)
+            errors << QString::fromStdString(error);
+        return errors;
+    }
 
 private slots:
     void init() {
         Dir = std::make_unique<QTemporaryDir>();
         WriteFileSafely(Dir->filePath(QStringLiteral("MB.INI")).toStdString(), OldIni);
-        Store = std::make_unique<TModel>();
-        Store->StartDir = Dir->path().toStdString();
-        Store->ForeGround = 1;
-        Store->BackGround = 2;
-        Port = std::make_unique<test::TGuiPort>();
-        Dialog = std::make_unique<TOptionsf>(*Store, *Port);
+        TSettings settings;
+        settings.StartDir = Dir->path().toStdString();
+        settings.ForeGround = 1;
+        settings.BackGround = 2;
+        Doc = std::make_unique<TDocument>(settings);
+        Notices = 0;
+        Doc->Subscribe([this](const TChange& change) { Notices += change.Settings; });
+        Port = std::make_unique<test::TScriptedPort>();
+        Logic = std::make_unique<TOptionsDialog>(*Doc, *Port);
+        Dialog = std::make_unique<TOptionsf>(*Logic);
     }
 
     void cleanup() {
-        QVERIFY(Port->Unexpected.isEmpty());
+        test::ExpectScripted(*Port);
         Dialog.reset();
     }
 
@@ -86,13 +101,15 @@ private slots:
         QCOMPARE(Dialog->font().pixelSize(), 20);
     }
 
-    void EachShowingLoadsTheStore() {
-        Store->Scale = 35;
-        Store->ShowNames = FlagOn;
-        Store->ShowToolbar = FlagOff;
-        Store->ElasticLinks = FlagOn;
-        Store->ForeGround = 0x00FFFF;
-        Store->BackGround = 0x123456;
+    void EachShowingLoadsTheSettings() {
+        Set([](TSettings& settings) {
+            settings.Scale = 35;
+            settings.ShowNames = FlagOn;
+            settings.ShowToolbar = FlagOff;
+            settings.ElasticLinks = FlagOn;
+            settings.ForeGround = 0x00FFFF;
+            settings.BackGround = 0x123456;
+        });
         Dialog->open();
         QCOMPARE(Dialog->Edit1->text(), QStringLiteral("35"));
         QVERIFY(Dialog->CheckBox1->isChecked());
@@ -107,8 +124,10 @@ private slots:
         QCOMPARE(Dialog->ColorGrid1->Selected(), -1);
         Dialog->reject();
 
-        Store->Scale = 40;
-        Store->BackGround = 0xC0C0C0;
+        Set([](TSettings& settings) {
+            settings.Scale = 40;
+            settings.BackGround = 0xC0C0C0;
+        });
         Dialog->open();
         QCOMPARE(Dialog->Edit1->text(), QStringLiteral("40"));
         QCOMPARE(Dialog->ComboBox1->currentIndex(), 0);
@@ -118,7 +137,6 @@ private slots:
     }
 
     void OkTakesScaleAndSwitchesButNotTheColours() {
-        QSignalSpy changed(Dialog.get(), &TOptionsf::DisplaySettingsChanged);
         Dialog->open();
         TypeScale("1");
         QTest::mouseClick(Dialog->CheckBox1, Qt::LeftButton);
@@ -130,23 +148,22 @@ private slots:
 
         QVERIFY(!Dialog->isVisible());
         QCOMPARE(Dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(Store->Scale, 2);
-        QCOMPARE(Store->ShowNames, FlagOn);
-        QCOMPARE(Store->ShowToolbar, FlagOff);
-        QCOMPARE(Store->ElasticLinks, FlagOn);
-        QCOMPARE(Store->ForeGround, 1);
-        QCOMPARE(Store->BackGround, 2);
+        QCOMPARE(Notices, 1);
+        QCOMPARE(Settings().Scale, 2);
+        QCOMPARE(Settings().ShowNames, FlagOn);
+        QCOMPARE(Settings().ShowToolbar, FlagOff);
+        QCOMPARE(Settings().ElasticLinks, FlagOn);
+        QCOMPARE(Settings().ForeGround, 1);
+        QCOMPARE(Settings().BackGround, 2);
         QCOMPARE(ReadIni(*Dir), OldIni);
 
         Dialog->open();
         TypeScale("640");
         QTest::mouseClick(Dialog->BitBtn1, Qt::LeftButton);
-        QCOMPARE(Store->Scale, 640);
+        QCOMPARE(Settings().Scale, 640);
     }
 
     void ApplyStoresAndWritesTheColoursAndStaysOpen() {
-        QSignalSpy changed(Dialog.get(), &TOptionsf::DisplaySettingsChanged);
         Dialog->open();
         PickCell(9);
         QTest::keyClick(Dialog->ComboBox1, Qt::Key_Down);
@@ -154,32 +171,33 @@ private slots:
         QTest::mouseClick(Dialog->ColorGrid1, Qt::RightButton, {},
                           Dialog->ColorGrid1->CellRect(0).center());
         QCOMPARE(Dialog->ColorGrid1->Selected(), 15);
-        QCOMPARE(Store->ForeGround, 1);
+        QCOMPARE(Settings().ForeGround, 1);
         QCOMPARE(ReadIni(*Dir), OldIni);
 
         QTest::mouseClick(Dialog->BitBtn4, Qt::LeftButton);
         QVERIFY(Dialog->isVisible());
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(Store->ForeGround, 0x0000FF);
-        QCOMPARE(Store->BackGround, 0xFFFFFF);
+        QCOMPARE(Notices, 1);
+        QCOMPARE(Settings().ForeGround, 0x0000FF);
+        QCOMPARE(Settings().BackGround, 0xFFFFFF);
         QCOMPARE(ReadIni(*Dir), std::string("[Desktop]\r\nBackGround=16777215\r\nForeGround=255\r\n"
                                             "ShowNames=NO\r\n"));
 
         // Colours applied stay when the dialog is then cancelled.
         QTest::mouseClick(Dialog->BitBtn2, Qt::LeftButton);
-        QCOMPARE(Store->ForeGround, 0x0000FF);
-        QCOMPARE(Store->BackGround, 0xFFFFFF);
-        QVERIFY(Port->Errors.isEmpty());
+        QCOMPARE(Settings().ForeGround, 0x0000FF);
+        QCOMPARE(Settings().BackGround, 0xFFFFFF);
+        QVERIFY(Port->Errors.empty());
     }
 
     void ApplyReportsAFileThatCannotBeWritten() {
-        Store->StartDir = Dir->filePath(QStringLiteral("missing")).toStdString();
+        const std::string missing = Dir->filePath(QStringLiteral("missing")).toStdString();
+        Set([&](TSettings& settings) { settings.StartDir = missing; });
         Dialog->open();
         PickCell(4);
         QTest::mouseClick(Dialog->BitBtn4, Qt::LeftButton);
-        QCOMPARE(Store->ForeGround, 0x800000);
-        QCOMPARE(Port->Errors.size(), 1);
-        QVERIFY(Port->Errors.front().contains(QStringLiteral("MB.INI")));
+        QCOMPARE(Settings().ForeGround, 0x800000);
+        QCOMPARE(Port->Errors.size(), 1u);
+        QVERIFY(Errors().front().contains(QStringLiteral("MB.INI")));
     }
 
     void PresetsRestoreTheColoursAtOnceWithoutWriting() {
@@ -187,8 +205,8 @@ private slots:
         TypeScale("50");
         QTest::mouseClick(Dialog->CheckBox1, Qt::LeftButton);
         QTest::mouseClick(Dialog->Defaults, Qt::LeftButton);
-        QCOMPARE(Store->ForeGround, 65535);
-        QCOMPARE(Store->BackGround, 12632256);
+        QCOMPARE(Settings().ForeGround, 65535);
+        QCOMPARE(Settings().BackGround, 12632256);
         QCOMPARE(Dialog->Edit1->text(), QStringLiteral("20"));
         QVERIFY(!Dialog->CheckBox1->isChecked());
         QCOMPARE(Dialog->ColorGrid1->Selected(), 11);
@@ -196,14 +214,13 @@ private slots:
         QCOMPARE(Dialog->ColorGrid1->Selected(), 7);
 
         QTest::mouseClick(Dialog->BitBtn2, Qt::LeftButton);
-        QCOMPARE(Store->ForeGround, 65535);
-        QCOMPARE(Store->BackGround, 12632256);
-        QCOMPARE(Store->Scale, 20);
+        QCOMPARE(Settings().ForeGround, 65535);
+        QCOMPARE(Settings().BackGround, 12632256);
+        QCOMPARE(Settings().Scale, 20);
         QCOMPARE(ReadIni(*Dir), OldIni);
     }
 
     void CancelChangesNothing() {
-        QSignalSpy changed(Dialog.get(), &TOptionsf::DisplaySettingsChanged);
         Dialog->open();
         TypeScale("77");
         QTest::mouseClick(Dialog->CheckBox1, Qt::LeftButton);
@@ -211,12 +228,12 @@ private slots:
         PickCell(3);
         QTest::mouseClick(Dialog->BitBtn2, Qt::LeftButton);
         QVERIFY(!Dialog->isVisible());
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(Store->Scale, 20);
-        QCOMPARE(Store->ShowNames, FlagOff);
-        QCOMPARE(Store->ShowToolbar, FlagOn);
-        QCOMPARE(Store->ForeGround, 1);
-        QCOMPARE(Store->BackGround, 2);
+        QCOMPARE(Notices, 0);
+        QCOMPARE(Settings().Scale, 20);
+        QCOMPARE(Settings().ShowNames, FlagOff);
+        QCOMPARE(Settings().ShowToolbar, FlagOn);
+        QCOMPARE(Settings().ForeGround, 1);
+        QCOMPARE(Settings().BackGround, 2);
         QCOMPARE(ReadIni(*Dir), OldIni);
     }
 
@@ -226,9 +243,9 @@ private slots:
         QTest::mouseClick(Dialog->CheckBox1, Qt::LeftButton);
         QTest::mouseClick(Dialog->BitBtn1, Qt::LeftButton);
         QVERIFY(!Dialog->isVisible());
-        QCOMPARE(Port->Errors, QStringList({"'abc' не является целым числом"}));
-        QCOMPARE(Store->Scale, 20);
-        QCOMPARE(Store->ShowNames, FlagOff);
+        QCOMPARE(Errors(), QStringList({"'abc' не является целым числом"}));
+        QCOMPARE(Settings().Scale, 20);
+        QCOMPARE(Settings().ShowNames, FlagOff);
     }
 };
 

@@ -28,8 +28,12 @@ TModel Rich() {
     const int inner = make(ItemKind::S, 60, 60, model[owner].SubLevel);
     const int out = make(ItemKind::D, 160, 60, model[owner].SubLevel);
     const int far = make(ItemKind::T, 300, 300, 2);
-    for (const auto& [s, t] : {std::pair{gen, queue}, {queue, owner}, {owner, queue},
-                               {inner, out}, {queue, queue}, {queue, far}})
+    for (const auto& [s, t] : {std::pair{gen, queue},
+                               {queue, owner},
+                               {owner, queue},
+                               {inner, out},
+                               {queue, queue},
+                               {queue, far}})
         AddLink(edit, s, t, {s, t}, {t, s});
     edit.Set(model[owner].SubInput, inner);
     edit.Set(model[owner].SubOutput, out);
@@ -55,8 +59,14 @@ struct TEditCase {
 };
 
 const TEditCase EditCases[] = {
-    {"make a node", [](TEdit& e) { MakeNode(e, 0, {ItemKind::RNT, 5, 5, 1, 0, W("Аренда")}); }},
-    {"add a link", [](TEdit& e) { AddLink(e, 6, 1, {1, 2}, {3, 4}); }},
+    {"make a node",
+     [](TEdit& e) {
+         MakeNode(e, 0, {ItemKind::RNT, 5, 5, 1, 0, W("Аренда")});
+     }},
+    {"add a link",
+     [](TEdit& e) {
+         AddLink(e, 6, 1, {1, 2}, {3, 4});
+     }},
     {"remove an output link", [](TEdit& e) { RemoveOutLink(e, 2, 2, true); }},
     {"remove an input link", [](TEdit& e) { RemoveInLink(e, 2, 3, true); }},
     {"straighten a level", [](TEdit& e) { StraightenLinks(e, 1); }},
@@ -122,8 +132,13 @@ TEST(History, ARandomWalkComesBackBothWays) {
         const int other = someNode();
         switch (pick(0, 8)) {
         case 0:
-            MakeNode(e, 0, {static_cast<ItemKind>(pick(0, 14)), pick(0, 900), pick(0, 900),
-                            pick(1, 3), 0, {}});
+            MakeNode(e, 0,
+                     {static_cast<ItemKind>(pick(0, 14)),
+                      pick(0, 900),
+                      pick(0, 900),
+                      pick(1, 3),
+                      0,
+                      {}});
             break;
         case 1:
             if (node && other)

@@ -79,8 +79,7 @@ TEST(KgfProblem, RefusesTextsTheFileCannotHold) {
          },
          "Узел 2"},
         {"end of the node text in CLCODE",
-         [](TModel& s) { s.ItemTexts[1].ClCode = TTextList{"End_Of_Global_C_Source"}; },
-         "Узел 1"},
+         [](TModel& s) { s.ItemTexts[1].ClCode = TTextList{"End_Of_Global_C_Source"}; }, "Узел 1"},
         {"end of a link text in it",
          [](TModel& s) { s.ItemTexts[1].LinkSources[2] = TTextList{"End_Of_Ifs_Source"}; },
          "Узел 1"},
@@ -91,10 +90,9 @@ TEST(KgfProblem, RefusesTextsTheFileCannotHold) {
              s.ModelBegin = {"", "End_Of_ModelBegin_C_Source"};
          },
          "Модель"},
-        {"line break in a text line",
-         [](TModel& s) { s.ItemTexts[2].ClCode = TTextList{"a\nb"}; }, "Узел 2"},
-        {"line break in a condition", [](TModel& s) { s[1].Conditions[2] = "a\nb"; },
-         "Узел 1"},
+        {"line break in a text line", [](TModel& s) { s.ItemTexts[2].ClCode = TTextList{"a\nb"}; },
+         "Узел 2"},
+        {"line break in a condition", [](TModel& s) { s[1].Conditions[2] = "a\nb"; }, "Узел 1"},
         {"line break in the model name", [](TModel& s) { s.ModelName = "a\n"; }, "Модель"},
         {"colon in a variable name",
          [](TModel& s) {

@@ -13,8 +13,7 @@ int Make(TModel& store, ItemKind kind, int level, int x, int y, const std::strin
 }
 
 // A link with straight bend points, its condition and its text.
-void Link(TModel& store, int s, int t, const std::string& condition = "1",
-          TTextList text = {}) {
+void Link(TModel& store, int s, int t, const std::string& condition = "1", TTextList text = {}) {
     const TPoint from{store[s].X, store[s].Y};
     const TPoint to{store[t].X, store[t].Y};
     TEdit edit(store);

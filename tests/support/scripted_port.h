@@ -30,9 +30,8 @@ public:
     // The next window is a T; the script acts on it and answers how it was closed.
     template <typename T>
     void Expect(std::function<TDialogResult(T&)> act = [](T&) { return TDialogResult::Ok; }) {
-        Expected.push_back({&typeid(T), [act](TDialog& dialog) {
-                                return act(static_cast<T&>(dialog));
-                            }});
+        Expected.push_back(
+            {&typeid(T), [act](TDialog& dialog) { return act(static_cast<T&>(dialog)); }});
     }
 
     // Empty when everything went as scripted.

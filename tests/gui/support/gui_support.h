@@ -1,62 +1,25 @@
 #pragma once
 
-#include "model/question_port.h"
-#include "model/qt/qt_question_port.h"
+// What the GUI tests share: the scripted port of every test, as the Qt tests report its
+// problems, and a way to act on a real modal window once it is up.
+
+#include "support/scripted_port.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
-#include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
-#include <deque>
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace korvald::test {
 
-// Answers file dialogs from a script and records every text it is shown, as QString. Any
-// question the script did not expect is recorded in Unexpected and answered Cancel.
-class TGuiPort : public TQuestionPort {
-public:
-    std::deque<std::optional<std::string>> Files;
-    QStringList Errors;
-    QStringList Messages;
-    QStringList Unexpected;
-    QStringList Filters;
-    QStringList DefaultExts;
-
-    void ShowError(const std::string& text) override { Errors << ToQt(text); }
-    void ShowMessage(const std::string& text) override { Messages << ToQt(text); }
-    TAnswer AskYesNo(const std::string& text) override { return Unexpect(text); }
-    TAnswer AskYesNoCancel(const std::string& text) override { return Unexpect(text); }
-    std::optional<std::string> AskOpenFile(const std::string& filter,
-                                           const std::string& defaultExt) override {
-        return NextFile(filter, defaultExt);
-    }
-    std::optional<std::string> AskSaveFile(const std::string& filter, const std::string& defaultExt,
-                                           const std::string&) override {
-        return NextFile(filter, defaultExt);
-    }
-
-private:
-    TAnswer Unexpect(const std::string& text) {
-        Unexpected << ToQt(text);
-        return TAnswer::Cancel;
-    }
-    std::optional<std::string> NextFile(const std::string& filter, const std::string& defaultExt) {
-        Filters << ToQt(filter);
-        DefaultExts << ToQt(defaultExt);
-        if (Files.empty()) {
-            Unexpected << QStringLiteral("file dialog");
-            return std::nullopt;
-        }
-        auto file = Files.front();
-        Files.pop_front();
-        return file;
-    }
-};
+// Fails the running Qt test with every problem of the port.
+inline void ExpectScripted(const TScriptedPort& port) {
+    for (const std::string& problem : port.Problems())
+        QTest::qFail(problem.c_str(), __FILE__, __LINE__);
+}
 
 // Clicks the button as soon as it is enabled, from inside whatever modal loop then runs, so a
 // test never blocks on a window that waits for the user.

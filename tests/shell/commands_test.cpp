@@ -1,0 +1,74 @@
+#include "shell/commands.h"
+
+#include "model/document.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace korvald {
+namespace {
+
+TEST(Commands, FollowTheActiveWindowTheLevelAndTheSelection) {
+    TDocument document;
+    document.Replace(NewModel(0));
+    const auto enabled = [&](TCommand command) { return Has(EnabledCommands(document), command); };
+    EXPECT_FALSE(enabled(TCommand::NodeMenu));
+    EXPECT_FALSE(enabled(TCommand::LevelMenu));
+    EXPECT_TRUE(enabled(TCommand::NewFile));
+    EXPECT_FALSE(enabled(TCommand::Print));
+
+    int owner = 0;
+    int inner = 0;
+    {
+        auto action = document.Begin("nodes");
+        owner = MakeNode(action.Edit(), 0, {ItemKind::P, 40, 40, 1, 0, {}}).Number;
+        inner = MakeNode(action.Edit(), 0, {ItemKind::Q, 40, 40, 10, 0, {}}).Number;
+    }
+    document.ChangeSession([](TSession& session) { session.Active = TActiveWindow::Level; });
+    EXPECT_TRUE(enabled(TCommand::NodeMenu));
+    EXPECT_TRUE(enabled(TCommand::LevelMenu));
+    EXPECT_FALSE(enabled(TCommand::UpLevel));
+    EXPECT_FALSE(enabled(TCommand::LevelParams));
+    EXPECT_FALSE(enabled(TCommand::Properties));
+
+    document.ChangeSession([&](TSession& session) { session.SelNode = owner; });
+    EXPECT_TRUE(enabled(TCommand::Properties));
+    EXPECT_TRUE(enabled(TCommand::CopyNode));
+    EXPECT_FALSE(enabled(TCommand::PasteNode));
+
+    // On the sublevel the selection of plane 1 is not this level's.
+    document.ChangeSession([&](TSession& session) {
+        session.CurLevel = 10;
+        session.CurParent = owner;
+    });
+    EXPECT_TRUE(enabled(TCommand::UpLevel));
+    EXPECT_TRUE(enabled(TCommand::LevelParams));
+    EXPECT_FALSE(enabled(TCommand::Properties));
+    document.ChangeSession([&](TSession& session) { session.SelNode = inner; });
+    EXPECT_TRUE(enabled(TCommand::Properties));
+
+    EXPECT_TRUE(enabled(TCommand::Undo));
+    EXPECT_FALSE(enabled(TCommand::Redo));
+    document.Undo();
+    EXPECT_FALSE(enabled(TCommand::Undo));
+    EXPECT_TRUE(enabled(TCommand::Redo));
+    EXPECT_FALSE(enabled(TCommand::Properties)) << "the selected node is gone";
+
+    document.ChangeSession([](TSession& session) { session.Active = TActiveWindow::None; });
+    EXPECT_FALSE(enabled(TCommand::LevelMenu));
+    EXPECT_FALSE(enabled(TCommand::UpLevel));
+}
+
+TEST(Commands, NothingIsUndoneWhileAStepIsOpen) {
+    TDocument document;
+    document.Replace(NewModel(0));
+    {
+        auto action = document.Begin("rename");
+        action.Edit().Set(document.Model().ModelName, "x");
+    }
+    auto open = document.Begin("dialog");
+    EXPECT_FALSE(Has(EnabledCommands(document), TCommand::Undo));
+}
+
+} // namespace
+} // namespace korvald
