@@ -1,31 +1,386 @@
 #include "editor/level_editor.h"
 
 #include "editor/level_nav.h"
-#include "model/document.h"
+#include "editor/level_prompt.h"
+#include "editor/link_condition.h"
+#include "editor/node_removal.h"
+#include "generator/checks.h"
+#include "model/cp1251.h"
+#include "model/links.h"
 
 namespace korvald {
+namespace {
 
-TPoint TLevelEditor::Track(const TLevelView& view, int sx, int sy) {
-    const int scale = Doc.Settings().Scale;
-    const TPoint point{ScreenToModelX(sx, scale), ScreenToModelY(sy, scale)};
-    State.HoverNode = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
-    return point;
+constexpr int FigLink = 0;
+constexpr int FigSubprogram = 6;
+constexpr int FigParent = 10;
+
+// The parameters a new AT node takes on the level of an RNT owner, and a new SND node on the
+// level of a PAY owner.
+std::optional<std::array<const char*, 3>> Presets(const TModel& model, int owner, ItemKind kind) {
+    if (!model.IsNode(owner))
+        return std::nullopt;
+    const ItemKind ownerKind = model[owner].Kind;
+    if (kind == ItemKind::AT && ownerKind == ItemKind::RNT)
+        return std::array{"t->k1", "t->podr", "t->dpr"};
+    if (kind == ItemKind::SND && ownerKind == ItemKind::PAY)
+        return std::array{"t->k1", "t->summ", "t->dpr"};
+    return std::nullopt;
 }
 
-void TLevelEditor::MouseMove(const TLevelView& view, int sx, int sy) {
-    const TPoint point = Track(view, sx, sy);
+// The link from `start` to `end` with its bends at one and two thirds.
+std::array<TPoint, 4> StraightLink(TPoint start, TPoint end) {
+    return {start, ThirdPoint(start, end), TwoThirdsPoint(start, end), end};
+}
+
+} // namespace
+
+TLevelScene TLevelEditor::Scene(const TLevelView& view) const {
+    return {Doc.Model(), Doc.Settings(), view};
+}
+
+TPoint TLevelEditor::ToModel(TPoint screen) const {
+    const int scale = Doc.Settings().Scale;
+    return {ScreenToModelX(screen.x, scale), ScreenToModelY(screen.y, scale)};
+}
+
+TPoint TLevelEditor::ToScreen(TPoint point) const {
+    const int scale = Doc.Settings().Scale;
+    return {ModelToScreenX(point.x, scale), ModelToScreenY(point.y, scale)};
+}
+
+void TLevelEditor::Status(TPoint point) {
     Host.ShowStatus(point.x, point.y);
 }
 
-void TLevelEditor::DoubleClick(const TLevelView& view, int sx, int sy) {
-    Track(view, sx, sy);
-    const int node = State.HoverNode;
+void TLevelEditor::StartDrag(int figure) {
+    State.DragFigure = figure;
+    // A delete drag that ended outside every level window must not turn the next drop of a
+    // figure into a deletion.
+    State.DeleteDrag = false;
+}
+
+void TLevelEditor::StartDeleteDrag() {
+    State.DeleteDrag = true;
+}
+
+void TLevelEditor::DragOver(const TLevelView&, TPoint screen) {
+    if (!State.DeleteDrag)
+        Status(ToModel(screen));
+}
+
+void TLevelEditor::DragDrop(const TLevelView& view, TCanvas& canvas, TPoint screen) {
+    const TPoint point = ToModel(screen);
+    if (State.DeleteDrag) {
+        const int node = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
+        State.DeleteDrag = false;
+        if (node != NoNode)
+            RemoveNode(Doc, Host.Port(), node);
+    } else if (State.DragFigure == FigLink) {
+        NewArrow(view, canvas, point);
+    } else {
+        DropNode(view, canvas, point);
+    }
+    Status(point);
+}
+
+void TLevelEditor::DropNode(const TLevelView& view, TCanvas& canvas, TPoint point) {
+    const int figure = State.DragFigure;
+    const auto kind =
+        PaletteKind(figure, Doc.Session().PaletteChoice[static_cast<std::size_t>(figure)]);
+    if (!kind)
+        return;
+    const TModel& model = Doc.Model();
+    if (const std::string refusal = CheckNodeCount(model, Doc.Settings().StartNumber);
+        !refusal.empty()) {
+        Host.Port().ShowError(refusal);
+        return;
+    }
+    TNewNode node{*kind, point.x, point.y, view.ViewLevel, 0, {}};
+    if (figure == FigSubprogram) {
+        TLevelPrompt prompt(model.FreeLevel, State.EnteredLevel, Host.Port());
+        Host.Port().ShowDialog(prompt);
+        node.SubLevel = prompt.Value;
+    }
+    TMadeNode made;
+    {
+        auto action = Doc.Begin(Utf8ToCp1251("создание узла"));
+        TEdit& edit = action.Edit();
+        made = MakeNode(edit, Doc.Settings().StartNumber, node);
+        if (made.Error.empty())
+            if (const auto presets = Presets(model, view.ViewParent, *kind))
+                for (int k = 1; k <= 3; ++k)
+                    edit.Set(model[made.Number].Params[k], (*presets)[k - 1]);
+    }
+    if (!made.Error.empty()) {
+        Host.Port().ShowError(made.Error);
+        return;
+    }
+    RedrawShapes(canvas, Scene(view), NoNode);
+    Doc.ChangeSession([&](TSession& session) {
+        session.SelNode = made.Number;
+        session.SelectionShown = false;
+    });
+}
+
+void TLevelEditor::NewArrow(const TLevelView& view, TCanvas& canvas, TPoint point) {
+    State.LinkDrawing = false;
+    const int node = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
     if (node == NoNode)
         return;
-    bool down = false;
-    Doc.ChangeSession([&](TSession& session) { down = DownLevel(Doc.Model(), session, node); });
-    if (down)
-        Host.ChildBorn();
+    if (const std::string refusal = CheckLinkStart(Doc.Model(), node); !refusal.empty()) {
+        Host.Port().ShowError(refusal);
+        return;
+    }
+    State.LinkSource = node;
+    State.LinkDrawing = true;
+    State.GestureLevel = view.ViewLevel;
+    State.RubberLink = StraightLink({Doc.Model()[node].X, Doc.Model()[node].Y}, point);
+    canvas.SetBrushColor(Doc.Settings().ForeGround);
+    canvas.SetPenColor(BlackColor);
+    canvas.SetPenMode(TPenMode::NotXor);
+    DrawRubber(canvas);
+}
+
+void TLevelEditor::DrawRubber(TCanvas& canvas) const {
+    const TPoint s = ToScreen(State.RubberLink[0]);
+    const TPoint b1 = ToScreen(State.RubberLink[1]);
+    const TPoint b2 = ToScreen(State.RubberLink[2]);
+    const TPoint e = ToScreen(State.RubberLink[3]);
+    DrawArrow(canvas, s.x, s.y, b1.x, b1.y, b2.x, b2.y, e.x, e.y);
+}
+
+// The dragged node and its links, bare, at the node's place in the model.
+void TLevelEditor::DrawMoved(const TLevelView& view, TCanvas& canvas) const {
+    const TItemRec& rec = Doc.Model()[State.MovedNode];
+    const TPoint centre = ToScreen({rec.X, rec.Y});
+    DrawLinks(canvas, Scene(view), State.MovedNode);
+    DrawFigure(canvas, Doc.Settings(), centre.x, centre.y, NoNode, rec.Kind, rec.Name);
+}
+
+void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint screen) {
+    const TPoint point = ToModel(screen);
+    if (State.SkipMouseDown) {
+        State.SkipMouseDown = false;
+        Status(point);
+        return;
+    }
+    const int node = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
+    if (State.LinkDrawing) {
+        // The rubber band lives in the window it was drawn in; a press elsewhere cancels it there.
+        if (State.GestureLevel == view.ViewLevel) {
+            canvas.SetPenMode(TPenMode::NotXor);
+            DrawRubber(canvas);
+            if (node != NoNode)
+                FinishLink(canvas, node);
+        } else {
+            Host.RefreshLevel(State.GestureLevel);
+        }
+        State.LinkDrawing = false;
+    } else {
+        State.Moving = false;
+        if (node != NoNode) {
+            StartNodeDrag(view, canvas, node);
+        } else if (const TBendHit bend = IsLinkNode(Doc.Model(), view.ViewLevel, point.x, point.y);
+                   bend.Node != NoNode) {
+            StartBendDrag(view, canvas, bend);
+        }
+    }
+    Status(point);
+}
+
+void TLevelEditor::FinishLink(TCanvas& canvas, int target) {
+    const TModel& model = Doc.Model();
+    TQuestionPort& port = Host.Port();
+    if (model[target].Kind == ItemKind::AG) {
+        port.ShowError(Utf8ToCp1251("Узел AG не может иметь входов"));
+        return;
+    }
+    if (target == State.LinkSource &&
+        port.AskYesNo(Utf8ToCp1251("Исходящий и принимающий узел совпадают. Вы уверены что "
+                                   "хотите создать такую ссылку?")) != TAnswer::Yes)
+        return;
+    std::string refusal;
+    {
+        auto action = Doc.Begin(Utf8ToCp1251("создание ссылки"));
+        refusal = AddLink(action.Edit(), State.LinkSource, target, State.RubberLink[1],
+                          State.RubberLink[2]);
+    }
+    if (!refusal.empty())
+        port.ShowError(refusal);
+    canvas.SetPenMode(TPenMode::Copy);
+}
+
+void TLevelEditor::StartNodeDrag(const TLevelView& view, TCanvas& canvas, int node) {
+    Gesture.emplace(Doc.Begin(Utf8ToCp1251("перемещение узла")));
+    State.Moving = true;
+    State.MovedNode = node;
+    State.GestureLevel = view.ViewLevel;
+    const TSettings& settings = Doc.Settings();
+    canvas.SetBrushColor(settings.BackGround);
+    canvas.SetPenColor(settings.BackGround);
+    canvas.SetPenMode(TPenMode::Copy);
+    DrawMoved(view, canvas);
+    RedrawShapes(canvas, Scene(view), node);
+    canvas.SetBrushColor(settings.ForeGround);
+    canvas.SetPenColor(BlackColor);
+    canvas.SetPenMode(TPenMode::NotXor);
+    DrawMoved(view, canvas);
+}
+
+void TLevelEditor::StartBendDrag(const TLevelView& view, TCanvas& canvas, const TBendHit& bend) {
+    Gesture.emplace(Doc.Begin(Utf8ToCp1251("перемещение точки изгиба")));
+    const TModel& model = Doc.Model();
+    const TSettings& settings = Doc.Settings();
+    const TItemRec& source = model[bend.Node];
+    const int j = bend.Link + 1;
+    const TItemRec& target = model[source.OutLinks[j]];
+    State.BendNode = bend.Node;
+    State.BendLink = bend.Link;
+    State.BendWhich = bend.Which;
+    State.GestureLevel = view.ViewLevel;
+    State.RubberLink = {TPoint{source.X, source.Y}, source.OutXY1[j], source.OutXY2[j],
+                        TPoint{target.X, target.Y}};
+    canvas.SetBrushColor(settings.BackGround);
+    canvas.SetPenColor(settings.BackGround);
+    canvas.SetPenMode(TPenMode::Copy);
+    DrawRubber(canvas);
+    canvas.SetBrushColor(settings.ForeGround);
+    canvas.SetPenColor(BlackColor);
+    for (const TItemRec* end : {&source, &target}) {
+        const TPoint centre = ToScreen({end->X, end->Y});
+        DrawFigure(canvas, settings, centre.x, centre.y, end->Number, end->Kind, end->Name);
+    }
+    canvas.SetPenMode(TPenMode::NotXor);
+    DrawRubber(canvas);
+    State.BendMoving = true;
+}
+
+void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint screen) {
+    const TPoint point = ToModel(screen);
+    const TModel& model = Doc.Model();
+    State.HoverNode = IsAnything(model, view.ViewLevel, point.x, point.y);
+    const bool here = State.GestureLevel == view.ViewLevel;
+    if (State.Moving && here && !borders(view, screen.x, screen.y)) {
+        canvas.SetBrushColor(Doc.Settings().ForeGround);
+        canvas.SetPenColor(BlackColor);
+        canvas.SetPenMode(TPenMode::NotXor);
+        DrawMoved(view, canvas);
+        TEdit& edit = Gesture->Edit();
+        if (Doc.Settings().ElasticLinks != FlagOff)
+            FollowNode(edit, State.MovedNode, point.x, point.y);
+        edit.Set(model[State.MovedNode].X, point.x);
+        edit.Set(model[State.MovedNode].Y, point.y);
+        DrawMoved(view, canvas);
+    }
+    if (State.LinkDrawing && here) {
+        DrawRubber(canvas);
+        const TItemRec& source = model[State.LinkSource];
+        State.RubberLink = StraightLink({source.X, source.Y}, point);
+        DrawRubber(canvas);
+    } else if (State.BendMoving && here) {
+        DrawRubber(canvas);
+        State.RubberLink[static_cast<std::size_t>(State.BendWhich)] = point;
+        DrawRubber(canvas);
+    }
+    State.LastMouse = screen;
+    Status(point);
+}
+
+void TLevelEditor::MouseUp(const TLevelView& view, TCanvas& canvas, TPoint screen) {
+    const TPoint point = ToModel(screen);
+    const TSettings& settings = Doc.Settings();
+    if (State.Moving) {
+        State.Moving = false;
+        canvas.SetBrushColor(settings.ForeGround);
+        canvas.SetPenColor(BlackColor);
+        canvas.SetPenMode(TPenMode::NotXor);
+        DrawMoved(view, canvas);
+        canvas.SetPenMode(TPenMode::Copy);
+        PaintBox1Paint(canvas, Scene(view));
+    } else if (State.BendMoving) {
+        DrawRubber(canvas);
+        TEdit& edit = Gesture->Edit();
+        const TItemRec& source = Doc.Model()[State.BendNode];
+        const int j = State.BendLink + 1;
+        edit.Set(source.OutXY1[j], State.RubberLink[1]);
+        edit.Set(source.OutXY2[j], State.RubberLink[2]);
+        CopyOutBends(edit, State.BendNode);
+        canvas.SetBrushColor(settings.ForeGround);
+        canvas.SetPenColor(BlackColor);
+        canvas.SetPenMode(TPenMode::Copy);
+        DrawRubber(canvas);
+        PaintBox1Paint(canvas, Scene(view));
+        State.BendMoving = false;
+    }
+    Gesture.reset();
+    RedrawShapes(canvas, Scene(view), NoNode);
+    const int selected = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
+    Doc.ChangeSession([&](TSession& session) {
+        session.SelNode = selected;
+        session.SelectionShown = selected != NoNode;
+    });
+    DrawSelected(canvas, Scene(view), selected);
+    Status(point);
+}
+
+// The press of the second click may have started a drag, which the double click ends unmoved;
+// the node or bend point under the mouse is the one that was double-clicked.
+void TLevelEditor::DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint screen) {
+    if (State.Moving || State.BendMoving) {
+        canvas.SetBrushColor(Doc.Settings().ForeGround);
+        canvas.SetPenColor(BlackColor);
+        canvas.SetPenMode(TPenMode::NotXor);
+        if (State.Moving)
+            DrawMoved(view, canvas);
+        else
+            DrawRubber(canvas);
+        State.Moving = false;
+        State.BendMoving = false;
+        Gesture.reset();
+    }
+    State.LastMouse = screen;
+    const TPoint point = ToModel(screen);
+    State.HoverNode = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
+    const int node = State.HoverNode;
+    if (node != NoNode) {
+        bool down = false;
+        Doc.ChangeSession([&](TSession& session) { down = DownLevel(Doc.Model(), session, node); });
+        if (down)
+            Host.ChildBorn();
+        else
+            Host.Prop_serve(node);
+        State.SkipMouseDown = true;
+    } else {
+        const TBendHit bend = IsLinkNode(Doc.Model(), view.ViewLevel, point.x, point.y);
+        if (bend.Node != NoNode) {
+            State.BendNode = bend.Node;
+            State.BendLink = bend.Link;
+            State.BendWhich = bend.Which;
+            TLinkCondition dialog(Doc, bend.Node, Doc.Model()[bend.Node].OutLinks[bend.Link + 1]);
+            Host.Port().ShowDialog(dialog);
+            State.BendMoving = false;
+            State.SkipMouseDown = true;
+            Doc.MarkModified();
+        }
+    }
+    PaintBox1Paint(canvas, Scene(view));
+}
+
+int TLevelEditor::HiddenNode(const TLevelView& view) const {
+    return State.Moving && State.GestureLevel == view.ViewLevel ? State.MovedNode : NoNode;
+}
+
+void TLevelEditor::DrawGesture(const TLevelView& view, TCanvas& canvas) const {
+    if (State.GestureLevel != view.ViewLevel)
+        return;
+    canvas.SetBrushColor(Doc.Settings().ForeGround);
+    canvas.SetPenColor(BlackColor);
+    canvas.SetPenMode(TPenMode::NotXor);
+    if (State.Moving)
+        DrawMoved(view, canvas);
+    else if (State.LinkDrawing || State.BendMoving)
+        DrawRubber(canvas);
 }
 
 } // namespace korvald

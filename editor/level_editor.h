@@ -1,12 +1,15 @@
 #pragma once
 
+#include "editor/level_nav.h"
 #include "editor/paint.h"
+#include "model/document.h"
 #include "model/question_port.h"
 #include "model/store.h"
 
-namespace korvald {
+#include <array>
+#include <optional>
 
-class TDocument;
+namespace korvald {
 
 // What mouse editing asks of the frame around the level windows.
 class TLevelHost {
@@ -16,34 +19,88 @@ public:
     virtual void ShowStatus(int x, int y) = 0;
     // Shows or creates the window of the current level after going down into it.
     virtual void ChildBorn() = 0;
+    // The properties dialog of a node (a double click on a node that opens no level).
+    virtual void Prop_serve(int node) = 0;
+    // Draws the window of a level afresh, taking away whatever was drawn over its picture.
+    virtual void RefreshLevel(int level) = 0;
     // Every question and modal window of mouse editing.
     virtual TQuestionPort& Port() = 0;
 };
 
-// The mouse state that every level window shares.
+// The mouse state that every level window shares: one gesture at a time, whichever window it
+// is in. Points are model coordinates unless named screen points.
 struct TEditState {
+    bool Moving = false;
+    int MovedNode = NoNode;
     // The node under the mouse at its last move.
     int HoverNode = NoNode;
+    bool LinkDrawing = false;
+    int LinkSource = NoNode;
+    bool BendMoving = false;
+    int BendNode = NoNode;
+    // Which output link of BendNode was hit, counted from 1 (output position BendLink + 1), and
+    // which of its bend points: 1 or 2.
+    int BendLink = 0;
+    int BendWhich = 0;
+    // Start, first bend, second bend and end of the link being drawn or bent.
+    std::array<TPoint, 4> RubberLink{};
+    bool SkipMouseDown = false;
+    // What a drag that started on the palette carries: the figure code (0 the link tool) and
+    // whether it is the delete tool.
+    int DragFigure = 0;
+    bool DeleteDrag = false;
+    // The screen point of the last mouse move.
+    TPoint LastMouse;
+    // The number the sublevel prompt took last (0 before the first).
+    int EnteredLevel = 0;
+    // The level whose window shows the gesture under way.
+    int GestureLevel = 0;
 };
 
-// Mouse editing of the level windows, without widgets: a window hands in its mouse events in
-// pixels of its drawing surface.
+// Mouse editing of the level windows, without widgets. A window hands in its mouse events in
+// pixels of its drawing surface, with a canvas over the picture it keeps: a gesture draws its
+// rubber bands there in NotXor and takes them away by drawing them again. Each finished gesture
+// that changes the model is one step of the document's history.
 class TLevelEditor {
 public:
     TLevelEditor(TDocument& document, TLevelHost& host) : Doc(document), Host(host) {}
 
     TEditState State;
 
-    void MouseMove(const TLevelView& view, int sx, int sy);
-    // Goes down into the sublevel of a P, PAY, RNT or DWN node under the mouse.
-    void DoubleClick(const TLevelView& view, int sx, int sy);
+    // A palette button starts a drag of its tool.
+    void StartDrag(int figure);
+    void StartDeleteDrag();
+
+    void DragOver(const TLevelView& view, TPoint screen);
+    void DragDrop(const TLevelView& view, TCanvas& canvas, TPoint screen);
+    void MouseDown(const TLevelView& view, TCanvas& canvas, TPoint screen);
+    void MouseMove(const TLevelView& view, TCanvas& canvas, TPoint screen);
+    void MouseUp(const TLevelView& view, TCanvas& canvas, TPoint screen);
+    // The second click of a double click at a screen point; the press it makes is ignored.
+    void DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint screen);
+
+    // For a window that draws its picture afresh while a gesture of its level is under way: the
+    // node the picture leaves out, and what goes over it.
+    int HiddenNode(const TLevelView& view) const;
+    void DrawGesture(const TLevelView& view, TCanvas& canvas) const;
 
 private:
     TDocument& Doc;
     TLevelHost& Host;
+    // The step a node or bend drag makes, open from press to release.
+    std::optional<TDocument::TAction> Gesture;
 
-    // Records the node under the mouse and answers the point in model coordinates.
-    TPoint Track(const TLevelView& view, int sx, int sy);
+    TLevelScene Scene(const TLevelView& view) const;
+    TPoint ToModel(TPoint screen) const;
+    TPoint ToScreen(TPoint point) const;
+    void Status(TPoint point);
+    void NewArrow(const TLevelView& view, TCanvas& canvas, TPoint point);
+    void DropNode(const TLevelView& view, TCanvas& canvas, TPoint point);
+    void FinishLink(TCanvas& canvas, int target);
+    void StartNodeDrag(const TLevelView& view, TCanvas& canvas, int node);
+    void StartBendDrag(const TLevelView& view, TCanvas& canvas, const TBendHit& bend);
+    void DrawRubber(TCanvas& canvas) const;
+    void DrawMoved(const TLevelView& view, TCanvas& canvas) const;
 };
 
 } // namespace korvald

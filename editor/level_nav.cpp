@@ -18,6 +18,28 @@ int IsAnything(const TModel& model, int level, int x, int y, int tolerance, int 
     return NoNode;
 }
 
+TBendHit IsLinkNode(const TModel& model, int level, int x, int y) {
+    const auto near = [&](TPoint bend) {
+        return std::abs(std::int64_t{bend.x} - x) < BendTolerance &&
+               std::abs(std::int64_t{bend.y} - y) < BendTolerance;
+    };
+    for (int i = 1; i <= LastSlot(model); ++i) {
+        const TItemRec& rec = model[i];
+        if (rec.Number == 0 || rec.Level != level)
+            continue;
+        for (int j = FirstLinkPos; j < LinkEnd(rec.OutLinks); ++j) {
+            const int target = rec.OutLinks[j];
+            if (!model.IsNode(target) || model[target].Level != level)
+                continue;
+            if (near(rec.OutXY2[j]))
+                return {i, j - 1, 2};
+            if (near(rec.OutXY1[j]))
+                return {i, j - 1, 1};
+        }
+    }
+    return {};
+}
+
 bool DownLevel(const TModel& model, TSession& session, int node) {
     if (!model.IsNode(node))
         return false;
@@ -28,8 +50,6 @@ bool DownLevel(const TModel& model, TSession& session, int node) {
     session.CurParent = node;
     session.CurSubInput = rec.SubInput;
     session.CurSubOutput = rec.SubOutput;
-    if (rec.Kind != ItemKind::P)
-        session.ResParent = node;
     return true;
 }
 

@@ -16,8 +16,24 @@ inline constexpr int HitTolerance = 20;
 int IsAnything(const TModel& model, int level, int x, int y, int tolerance = HitTolerance,
                int from = 1, int except = NoNode);
 
-// The part of going down that belongs to the model: the current level becomes the node's
-// sublevel, and a PAY, RNT or DWN node becomes the parent whose presets new nodes follow.
+// How close a press must come to a bend point, in model units on both axes.
+inline constexpr int BendTolerance = 4;
+
+// A bend point hit by a press: the link's source node (NoNode for none), which of its output
+// links, counted from 1, and which bend point, 1 or 2.
+struct TBendHit {
+    int Node = NoNode;
+    int Link = 0;
+    int Which = 0;
+};
+
+// The first link, by source slot and then output position, with a bend point within
+// BendTolerance of (x, y); of its two bend points the second wins when both are in reach. Only
+// links drawn on the level are looked at: both ends lie on it.
+TBendHit IsLinkNode(const TModel& model, int level, int x, int y);
+
+// The part of going down that belongs to the session: the current level becomes the node's
+// sublevel.
 // False, with nothing changed, for a node that opens no sublevel: a free slot, a node of another
 // kind, or one whose sublevel number names no sublevel (a top plane or nothing).
 bool DownLevel(const TModel& model, TSession& session, int node);

@@ -8,11 +8,12 @@ void ResetLevelState(TSession& session) {
     session.CurSubInput = NoNode;
     session.CurSubOutput = NoNode;
     session.SelNode = NoNode;
+    session.SelectionShown = false;
 }
 
 void FollowRenumber(TSession& session, int oldNumber, int newNumber) {
     for (std::int32_t* held : {&session.CurParent, &session.CurSubInput, &session.CurSubOutput,
-                               &session.ResParent, &session.SelNode, &session.ListNode})
+                               &session.SelNode, &session.ListNode})
         if (*held == oldNumber)
             *held = newNumber;
 }

@@ -19,9 +19,9 @@ struct TSession {
     std::int32_t CurSubInput = NoNode;
     std::int32_t CurSubOutput = NoNode;
     std::int32_t SelNode = NoNode;
-    // The PAY, RNT or DWN node whose level was entered last; new nodes take their presets
-    // from it.
-    std::int32_t ResParent = NoNode;
+    // The selected node is drawn highlighted (a click selects and highlights; a new node is
+    // selected without the highlight).
+    bool SelectionShown = false;
     // The node picked in the search results or the level tree.
     std::int32_t ListNode = NoNode;
     std::array<std::uint8_t, 11> PaletteChoice{}; // positions 1..10, by figure code

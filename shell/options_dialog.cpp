@@ -2,22 +2,15 @@
 
 #include "model/cp1251.h"
 #include "model/document.h"
+#include "model/integer_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace korvald {
 namespace {
 
 std::int32_t Flag(bool on) {
     return on ? FlagOn : FlagOff;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
@@ -30,14 +23,10 @@ std::optional<int> GridCell(std::int32_t colour) {
 }
 
 std::optional<std::int32_t> ParseScale(const std::string& text) {
-    std::string_view digits = Trimmed(text);
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+    const auto value = ParseInteger(text);
+    if (!value)
         return std::nullopt;
-    return std::clamp(value, MinScale, MaxScale);
+    return std::clamp(*value, MinScale, MaxScale);
 }
 
 void TOptionsDialog::Activate() {
@@ -75,7 +64,7 @@ void TOptionsDialog::Defaults() {
 void TOptionsDialog::Ok() {
     const auto scale = ParseScale(Scale);
     if (!scale) {
-        Port.ShowError("'" + Scale + Utf8ToCp1251("' не является целым числом"));
+        Port.ShowError(NotAnIntegerMessage(Scale));
         return;
     }
     Doc.ChangeSettings([&](TSettings& settings) {

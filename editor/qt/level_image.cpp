@@ -14,13 +14,21 @@ QImage RenderLevelImage(const TLevelScene& scene, const QRect& visible, TQtTextC
     return image;
 }
 
-void RenderLevel(QImage& image, const TLevelScene& scene, QPoint topLeft, TQtTextCache* texts) {
+void RenderLevel(QImage& image, const TLevelScene& scene, QPoint topLeft, TQtTextCache* texts,
+                 int except) {
     if (!QRect(0, 0, scene.View.Width, scene.View.Height).contains(QRect(topLeft, image.size())))
         image.fill(ToQColor(scene.Settings.BackGround));
     QPainter painter(&image);
     painter.translate(-topLeft);
     TQtCanvas canvas(painter, texts);
-    PaintBox1Paint(canvas, scene);
+    if (except == 0) {
+        PaintBox1Paint(canvas, scene);
+        return;
+    }
+    canvas.SetBrushColor(scene.Settings.BackGround);
+    canvas.SetPenColor(scene.Settings.BackGround);
+    canvas.Rectangle(0, 0, scene.View.Width, scene.View.Height);
+    RedrawShapes(canvas, scene, except);
 }
 
 } // namespace korvald

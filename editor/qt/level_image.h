@@ -15,8 +15,9 @@ namespace korvald {
 QImage RenderLevelImage(const TLevelScene& scene, const QRect& visible,
                         TQtTextCache* texts = nullptr);
 
-// The same into an image the caller keeps, whose top-left pixel shows surface pixel `topLeft`.
+// The same into an image the caller keeps, whose top-left pixel shows surface pixel `topLeft`;
+// node `except` and its links are left out, as while the node is dragged.
 void RenderLevel(QImage& image, const TLevelScene& scene, QPoint topLeft,
-                 TQtTextCache* texts = nullptr);
+                 TQtTextCache* texts = nullptr, int except = 0);
 
 } // namespace korvald

@@ -7,6 +7,9 @@
 #include "model/qt/qt_text.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -21,6 +24,8 @@ Tpaintf::Tpaintf(TDocumentSignals& document, TLevelEditor& editor, QWidget* pare
     View.ViewSubInput = session.CurSubInput;
     View.ViewSubOutput = session.CurSubOutput;
     viewport()->setMouseTracking(true);
+    viewport()->setAcceptDrops(true);
+    setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
@@ -43,7 +48,7 @@ void Tpaintf::Changed(const TChange& change) {
     if (!change.TouchesLevel(View.ViewLevel))
         return;
     FollowModel();
-    Invalidate();
+    Refresh();
 }
 
 void Tpaintf::FollowModel() {
@@ -68,7 +73,7 @@ void Tpaintf::FollowModel() {
     setWindowTitle(ToQt(LevelCaption(model, View.ViewLevel, View.ViewParent)));
 }
 
-void Tpaintf::Invalidate() {
+void Tpaintf::Refresh() {
     Stale = true;
     viewport()->update();
 }
@@ -78,19 +83,32 @@ QPoint Tpaintf::SurfaceOrigin() const {
 }
 
 QImage Tpaintf::Picture() {
-    const QSize size = viewport()->size();
-    if (size.isEmpty())
-        return {};
-    if (Buffer.width() < size.width() || Buffer.height() < size.height()) {
+    QSize size = viewport()->size();
+    // While the editor draws, a question it asks may let the window paint or resize: the
+    // picture it draws on must stay where it is until it is done.
+    if (Drawing > 0)
+        size = size.boundedTo(Buffer.size());
+    else if (Buffer.width() < size.width() || Buffer.height() < size.height()) {
         Buffer = QImage(Buffer.size().expandedTo(size), QImage::Format_RGB32);
         Stale = true;
     }
+    if (size.isEmpty())
+        return {};
     QImage picture(Buffer.bits(), size.width(), size.height(), Buffer.bytesPerLine(),
                    Buffer.format());
-    if (Stale) {
-        RenderLevel(picture, {Doc.Model(), Doc.Settings(), View}, -SurfaceOrigin(), &Texts);
+    if (Stale && Drawing == 0) {
+        // A gesture under way keeps its dragged node out of the picture and its rubber band over
+        // it, so that the editor can go on taking them away by drawing them again.
+        const TLevelScene scene{Doc.Model(), Doc.Settings(), View};
+        RenderLevel(picture, scene, -SurfaceOrigin(), &Texts, Editor.HiddenNode(View));
         Stale = false;
         ++RebuildCount;
+        QPainter painter(&picture);
+        painter.translate(SurfaceOrigin());
+        TQtCanvas canvas(painter, &Texts);
+        if (Doc.Session().SelectionShown)
+            DrawSelected(canvas, scene, Doc.Session().SelNode);
+        Editor.DrawGesture(View, canvas);
     }
     return picture;
 }
@@ -103,10 +121,14 @@ void Tpaintf::DrawOver(const std::function<void(TCanvas&)>& draw) {
     QImage picture = Picture();
     if (picture.isNull())
         return;
-    QPainter painter(&picture);
-    painter.translate(SurfaceOrigin());
-    TQtCanvas canvas(painter, &Texts);
-    draw(canvas);
+    ++Drawing;
+    {
+        QPainter painter(&picture);
+        painter.translate(SurfaceOrigin());
+        TQtCanvas canvas(painter, &Texts);
+        draw(canvas);
+    }
+    --Drawing;
     viewport()->update();
 }
 
@@ -119,11 +141,11 @@ void Tpaintf::paintEvent(QPaintEvent*) {
 void Tpaintf::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
-    Invalidate();
+    Refresh();
 }
 
 void Tpaintf::scrollContentsBy(int, int) {
-    Invalidate();
+    Refresh();
 }
 
 void Tpaintf::UpdateScrollBars() {
@@ -134,19 +156,54 @@ void Tpaintf::UpdateScrollBars() {
     verticalScrollBar()->setPageStep(client.height());
 }
 
-QPoint Tpaintf::TrackMouse(const QPoint& clientPos) {
-    LastMouse = clientPos - SurfaceOrigin();
-    return LastMouse;
+TPoint Tpaintf::TrackMouse(const QPointF& clientPos) {
+    LastMouse = clientPos.toPoint() - SurfaceOrigin();
+    return {LastMouse.x(), LastMouse.y()};
+}
+
+void Tpaintf::mousePressEvent(QMouseEvent* event) {
+    const TPoint point = TrackMouse(event->position());
+    DrawOver([&](TCanvas& canvas) { Editor.MouseDown(View, canvas, point); });
 }
 
 void Tpaintf::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = TrackMouse(event->position().toPoint());
-    Editor.MouseMove(View, point.x(), point.y());
+    const TPoint point = TrackMouse(event->position());
+    DrawOver([&](TCanvas& canvas) { Editor.MouseMove(View, canvas, point); });
 }
 
+void Tpaintf::mouseReleaseEvent(QMouseEvent* event) {
+    const TPoint point = TrackMouse(event->position());
+    DrawOver([&](TCanvas& canvas) { Editor.MouseUp(View, canvas, point); });
+}
+
+// The toolkit sends the double click after the second press, which the editor has already
+// taken; the press the double click leaves for the editor to ignore is not to come.
 void Tpaintf::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint point = TrackMouse(event->position().toPoint());
-    Editor.DoubleClick(View, point.x(), point.y());
+    const TPoint point = TrackMouse(event->position());
+    DrawOver([&](TCanvas& canvas) {
+        Editor.DoubleClick(View, canvas, point);
+        Editor.State.SkipMouseDown = false;
+    });
+}
+
+void Tpaintf::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(QLatin1String(PaletteMimeType)))
+        event->acceptProposedAction();
+}
+
+void Tpaintf::dragMoveEvent(QDragMoveEvent* event) {
+    if (!event->mimeData()->hasFormat(QLatin1String(PaletteMimeType)))
+        return;
+    event->acceptProposedAction();
+    Editor.DragOver(View, TrackMouse(event->position()));
+}
+
+void Tpaintf::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasFormat(QLatin1String(PaletteMimeType)))
+        return;
+    event->acceptProposedAction();
+    const TPoint point = TrackMouse(event->position());
+    DrawOver([&](TCanvas& canvas) { Editor.DragDrop(View, canvas, point); });
 }
 
 void Tpaintf::contextMenuEvent(QContextMenuEvent* event) {

@@ -9,15 +9,20 @@
 
 #include <functional>
 
+class QMimeData;
+
 namespace korvald {
 
 class TDocumentSignals;
 struct TChange;
 
+// What a palette button's drag carries to a level window.
+inline constexpr const char* PaletteMimeType = "application/x-korvald-palette-tool";
+
 // The window of one level: a drawing surface of View.Width x View.Height pixels that scrolls
 // inside the window. It keeps the picture of the part in view and draws it again only when the
 // document announces a change of its level, the settings change, or the view scrolls or grows,
-// so what the editor draws over the picture stays until the editor takes it away.
+// so what mouse editing draws over the picture stays until the editor takes it away.
 class Tpaintf : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -40,6 +45,8 @@ public:
     QImage ClientImage();
     // Draws over the kept picture in surface pixels, as the editor does while the mouse drags.
     void DrawOver(const std::function<void(TCanvas&)>& draw);
+    // Takes away whatever was drawn over the picture.
+    void Refresh();
     // How often the picture has been drawn afresh.
     int Rebuilds() const { return RebuildCount; }
 
@@ -50,9 +57,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     TDocument& Doc;
@@ -62,14 +74,15 @@ private:
     QImage Buffer;
     bool Stale = true;
     int RebuildCount = 0;
+    int Drawing = 0;
     mutable TQtTextCache Texts;
 
     void Changed(const TChange& change);
     // The owner's input and output, the surface for the scale, the caption.
     void FollowModel();
-    void Invalidate();
     QImage Picture();
-    QPoint TrackMouse(const QPoint& clientPos);
+    // The mouse over the surface, in surface pixels.
+    TPoint TrackMouse(const QPointF& clientPos);
     void UpdateScrollBars();
 };
 

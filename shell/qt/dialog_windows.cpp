@@ -1,5 +1,7 @@
 #include "shell/qt/dialog_windows.h"
 
+#include "editor/qt/ifu.h"
+#include "editor/qt/lu.h"
 #include "generator/qt/checku.h"
 #include "modelfile/qt/fileops.h"
 #include "shell/qt/about.h"
@@ -12,6 +14,8 @@ void RegisterDialogWindows(TQtQuestionPort& port) {
     port.Register<TFileOpDialog>(ShowFileOpsWindow);
     port.Register<TOptionsDialog>(ShowOptionsWindow);
     port.Register<TAboutDialog>(ShowAboutWindow);
+    port.Register<TLevelPrompt>(ShowLevelPrompt);
+    port.Register<TLinkCondition>(ShowLinkCondition);
 }
 
 } // namespace korvald

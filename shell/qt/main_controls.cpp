@@ -4,6 +4,7 @@
 #include "model/qt/qt_text.h"
 #include "shell/qt/button_pictures.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/palette_button.h"
 #include "shell/qt/palette_strip.h"
 
 #include <QComboBox>
@@ -64,6 +65,7 @@ struct TPaletteSpec {
     int Figure;        // the figure code of a node button, 0 for the two tools
     const char* Strip; // the strip that shows the figure's variant; none for the tools
     QIcon (*ToolPicture)(QSize) = nullptr; // the picture of a tool
+    bool Delete = false;                   // the delete tool
 };
 
 const TPaletteSpec PaletteButtons[] = {
@@ -73,7 +75,7 @@ const TPaletteSpec PaletteButtons[] = {
     {"triangle", {62, 68, 58, 48}, FigTriangle, "Panel18"},
     {"spline", {2, 133, 59, 49}, FigOctagon, "Panel19"},
     {"subprog", {62, 133, 58, 49}, FigBarredSquare, "Panel20"},
-    {"delet", {2, 200, 59, 63}, 0, nullptr, DeleteToolPicture},
+    {"delet", {2, 200, 59, 63}, 0, nullptr, DeleteToolPicture, true},
     {"Parent", {62, 200, 58, 48}, FigDoubleSquare, "Panel21"},
     {"arrow", {2, 266, 118, 56}, 0, nullptr, LinkToolPicture},
 };
@@ -271,12 +273,15 @@ QWidget* TForm1::BuildToolColumn() {
     palette->setObjectName(QStringLiteral("PanelS"));
     palette->setGeometry(0, 0, ToolColumnWidth, PaletteHeight);
     for (const TPaletteSpec& entry : PaletteButtons) {
-        auto* button = new QToolButton(palette);
+        auto* button = new TPaletteButton(palette);
         button->setObjectName(QLatin1String(entry.Name));
         button->setGeometry(entry.Place);
         button->setIcon(PaletteIcon(entry, entry.Place.size() - QSize(6, 6)));
         button->setIconSize(entry.Place.size() - QSize(6, 6));
-        button->setEnabled(false);
+        if (entry.Delete)
+            button->OnDragStart = [this] { Editor.StartDeleteDrag(); };
+        else
+            button->OnDragStart = [this, figure = entry.Figure] { Editor.StartDrag(figure); };
         if (!entry.Strip)
             continue;
         auto* strip = new TPaletteStrip(palette);

@@ -20,8 +20,8 @@
 namespace korvald {
 
 TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
-    : QMainWindow(parent), MdiArea(new QMdiArea), PopupMenu1(new QMenu(this)), Doc(document),
-      Questions(port), Signals(document), Editor(document, *this) {
+    : QMainWindow(parent), Editor(document, *this), MdiArea(new QMdiArea),
+      PopupMenu1(new QMenu(this)), Doc(document), Questions(port), Signals(document) {
     setWindowTitle(QStringLiteral("Конструктор Korvald"));
     QFont times(QStringLiteral("Times New Roman"));
     times.setPixelSize(19);
@@ -92,6 +92,15 @@ void TForm1::ShowStatus(int x, int y) {
     if (!MdiArea->currentSubWindow())
         return;
     PanelInf->Show(StatusTexts(Doc.Model(), Doc.Session(), Editor.State.HoverNode, x, y));
+}
+
+// The node properties dialog is not there yet: a double click on a node that opens no level
+// shows nothing.
+void TForm1::Prop_serve(int) {}
+
+void TForm1::RefreshLevel(int level) {
+    if (Tpaintf* window = LevelWindow(level))
+        window->Refresh();
 }
 
 void TForm1::ShowCaption() {

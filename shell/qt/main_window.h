@@ -47,7 +47,11 @@ public:
     void CreateChild(int level);
     void ChildBorn() override;
     void ShowStatus(int x, int y) override;
+    void Prop_serve(int node) override;
+    void RefreshLevel(int level) override;
     TQuestionPort& Port() override { return Questions; }
+
+    TLevelEditor Editor;
 
     QList<Tpaintf*> LevelWindows() const;
     Tpaintf* LevelWindow(int level) const;
@@ -89,7 +93,6 @@ private:
     TDocument& Doc;
     TQuestionPort& Questions;
     TDocumentSignals Signals;
-    TLevelEditor Editor;
     QPointer<Tpaintf> Newest;
     THelpWindow* HelpWindow = nullptr;
     QPoint LastStatus;

@@ -58,13 +58,11 @@ TEST(DownLevel, CopiesTheOwnersLevelState) {
     EXPECT_EQ(session.CurParent, rnt);
     EXPECT_EQ(session.CurSubInput, 7);
     EXPECT_EQ(session.CurSubOutput, NoNode);
-    EXPECT_EQ(session.ResParent, rnt);
 
-    // Going down into a P node leaves the presets' parent alone.
     const int p = Make(model, ItemKind::P, 200, 100);
     ASSERT_TRUE(DownLevel(model, session, p));
     EXPECT_EQ(session.CurLevel, 10);
-    EXPECT_EQ(session.ResParent, rnt);
+    EXPECT_EQ(session.CurParent, p);
 }
 
 TEST(DownLevel, RefusesWhatOpensNoSublevel) {

@@ -88,7 +88,6 @@ private slots:
         QCOMPARE(sub->View.ViewSubOutput, model.Output);
         QCOMPARE(app.Session().CurLevel, 10);
         QCOMPARE(app.Session().CurParent, model.Rent);
-        QCOMPARE(app.Session().ResParent, model.Rent);
         QVERIFY(app.Enabled("uplevel_t"));
         QVERIFY(app.Enabled("UpLevel_m"));
 
@@ -134,7 +133,6 @@ private slots:
         const int p = app.AddNode(ItemKind::P, 100, 100, 1, "Цех");
         DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Цех"));
-        QCOMPARE(app.Session().ResParent, NoNode);
         QCOMPARE(app.Session().CurParent, p);
         QTest::mouseMove(app.Form->ActiveLevelWindow()->viewport(), QPoint(5, 5));
         QCOMPARE(app.Panel(13), QStringLiteral("Вход не назначен"));
