@@ -49,6 +49,24 @@ TPoint TLevelEditor::ToScreen(TPoint point) const {
     return {ModelToScreenX(point.x, scale), ModelToScreenY(point.y, scale)};
 }
 
+void TLevelEditor::Inverted(TCanvas& canvas) const {
+    canvas.SetBrushColor(Doc.Settings().ForeGround);
+    canvas.SetPenColor(BlackColor);
+    canvas.SetPenMode(TPenMode::NotXor);
+}
+
+void TLevelEditor::Plain(TCanvas& canvas) const {
+    canvas.SetBrushColor(Doc.Settings().ForeGround);
+    canvas.SetPenColor(BlackColor);
+    canvas.SetPenMode(TPenMode::Copy);
+}
+
+void TLevelEditor::Background(TCanvas& canvas) const {
+    canvas.SetBrushColor(Doc.Settings().BackGround);
+    canvas.SetPenColor(Doc.Settings().BackGround);
+    canvas.SetPenMode(TPenMode::Copy);
+}
+
 void TLevelEditor::Status(TPoint point) {
     Host.ShowStatus(point.x, point.y);
 }
@@ -136,9 +154,7 @@ void TLevelEditor::NewArrow(const TLevelView& view, TCanvas& canvas, TPoint poin
     State.LinkDrawing = true;
     State.GestureLevel = view.ViewLevel;
     State.RubberLink = StraightLink({Doc.Model()[node].X, Doc.Model()[node].Y}, point);
-    canvas.SetBrushColor(Doc.Settings().ForeGround);
-    canvas.SetPenColor(BlackColor);
-    canvas.SetPenMode(TPenMode::NotXor);
+    Inverted(canvas);
     DrawRubber(canvas);
 }
 
@@ -169,10 +185,10 @@ void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint scr
     if (State.LinkDrawing) {
         // The rubber band lives in the window it was drawn in; a press elsewhere cancels it there.
         if (State.GestureLevel == view.ViewLevel) {
-            canvas.SetPenMode(TPenMode::NotXor);
+            Inverted(canvas);
             DrawRubber(canvas);
             if (node != NoNode)
-                FinishLink(canvas, node);
+                FinishLink(node);
         } else {
             Host.RefreshLevel(State.GestureLevel);
         }
@@ -189,7 +205,7 @@ void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint scr
     Status(point);
 }
 
-void TLevelEditor::FinishLink(TCanvas& canvas, int target) {
+void TLevelEditor::FinishLink(int target) {
     const TModel& model = Doc.Model();
     TQuestionPort& port = Host.Port();
     if (model[target].Kind == ItemKind::AG) {
@@ -208,7 +224,6 @@ void TLevelEditor::FinishLink(TCanvas& canvas, int target) {
     }
     if (!refusal.empty())
         port.ShowError(refusal);
-    canvas.SetPenMode(TPenMode::Copy);
 }
 
 void TLevelEditor::StartNodeDrag(const TLevelView& view, TCanvas& canvas, int node) {
@@ -216,44 +231,49 @@ void TLevelEditor::StartNodeDrag(const TLevelView& view, TCanvas& canvas, int no
     State.Moving = true;
     State.MovedNode = node;
     State.GestureLevel = view.ViewLevel;
-    const TSettings& settings = Doc.Settings();
-    canvas.SetBrushColor(settings.BackGround);
-    canvas.SetPenColor(settings.BackGround);
-    canvas.SetPenMode(TPenMode::Copy);
+    Background(canvas);
     DrawMoved(view, canvas);
     RedrawShapes(canvas, Scene(view), node);
-    canvas.SetBrushColor(settings.ForeGround);
-    canvas.SetPenColor(BlackColor);
-    canvas.SetPenMode(TPenMode::NotXor);
+    Inverted(canvas);
     DrawMoved(view, canvas);
 }
 
 void TLevelEditor::StartBendDrag(const TLevelView& view, TCanvas& canvas, const TBendHit& bend) {
     Gesture.emplace(Doc.Begin(Utf8ToCp1251("перемещение точки изгиба")));
-    const TModel& model = Doc.Model();
-    const TSettings& settings = Doc.Settings();
-    const TItemRec& source = model[bend.Node];
+    const TItemRec& source = Doc.Model()[bend.Node];
     const int j = bend.Link + 1;
-    const TItemRec& target = model[source.OutLinks[j]];
+    const TItemRec& target = Doc.Model()[source.OutLinks[j]];
     State.BendNode = bend.Node;
     State.BendLink = bend.Link;
     State.BendWhich = bend.Which;
     State.GestureLevel = view.ViewLevel;
     State.RubberLink = {TPoint{source.X, source.Y}, source.OutXY1[j], source.OutXY2[j],
                         TPoint{target.X, target.Y}};
-    canvas.SetBrushColor(settings.BackGround);
-    canvas.SetPenColor(settings.BackGround);
-    canvas.SetPenMode(TPenMode::Copy);
+    HideBentLink(canvas);
+    Inverted(canvas);
     DrawRubber(canvas);
-    canvas.SetBrushColor(settings.ForeGround);
-    canvas.SetPenColor(BlackColor);
+    State.BendMoving = true;
+}
+
+// The link being bent, where the model still holds it, in the background colour, and its two
+// ends drawn again over it.
+void TLevelEditor::HideBentLink(TCanvas& canvas) const {
+    const TModel& model = Doc.Model();
+    const TSettings& settings = Doc.Settings();
+    const TItemRec& source = model[State.BendNode];
+    const int j = State.BendLink + 1;
+    const TItemRec& target = model[source.OutLinks[j]];
+    const TPoint s = ToScreen({source.X, source.Y});
+    const TPoint b1 = ToScreen(source.OutXY1[j]);
+    const TPoint b2 = ToScreen(source.OutXY2[j]);
+    const TPoint e = ToScreen({target.X, target.Y});
+    Background(canvas);
+    DrawArrow(canvas, s.x, s.y, b1.x, b1.y, b2.x, b2.y, e.x, e.y);
+    Plain(canvas);
     for (const TItemRec* end : {&source, &target}) {
         const TPoint centre = ToScreen({end->X, end->Y});
         DrawFigure(canvas, settings, centre.x, centre.y, end->Number, end->Kind, end->Name);
     }
-    canvas.SetPenMode(TPenMode::NotXor);
-    DrawRubber(canvas);
-    State.BendMoving = true;
 }
 
 void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint screen) {
@@ -262,9 +282,7 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
     State.HoverNode = IsAnything(model, view.ViewLevel, point.x, point.y);
     const bool here = State.GestureLevel == view.ViewLevel;
     if (State.Moving && here && !borders(view, screen.x, screen.y)) {
-        canvas.SetBrushColor(Doc.Settings().ForeGround);
-        canvas.SetPenColor(BlackColor);
-        canvas.SetPenMode(TPenMode::NotXor);
+        Inverted(canvas);
         DrawMoved(view, canvas);
         TEdit& edit = Gesture->Edit();
         if (Doc.Settings().ElasticLinks != FlagOff)
@@ -273,6 +291,8 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
         edit.Set(model[State.MovedNode].Y, point.y);
         DrawMoved(view, canvas);
     }
+    if ((State.LinkDrawing || State.BendMoving) && here)
+        Inverted(canvas);
     if (State.LinkDrawing && here) {
         DrawRubber(canvas);
         const TItemRec& source = model[State.LinkSource];
@@ -289,16 +309,13 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
 
 void TLevelEditor::MouseUp(const TLevelView& view, TCanvas& canvas, TPoint screen) {
     const TPoint point = ToModel(screen);
-    const TSettings& settings = Doc.Settings();
     if (State.Moving) {
         State.Moving = false;
-        canvas.SetBrushColor(settings.ForeGround);
-        canvas.SetPenColor(BlackColor);
-        canvas.SetPenMode(TPenMode::NotXor);
+        Inverted(canvas);
         DrawMoved(view, canvas);
-        canvas.SetPenMode(TPenMode::Copy);
         PaintBox1Paint(canvas, Scene(view));
     } else if (State.BendMoving) {
+        Inverted(canvas);
         DrawRubber(canvas);
         TEdit& edit = Gesture->Edit();
         const TItemRec& source = Doc.Model()[State.BendNode];
@@ -306,9 +323,7 @@ void TLevelEditor::MouseUp(const TLevelView& view, TCanvas& canvas, TPoint scree
         edit.Set(source.OutXY1[j], State.RubberLink[1]);
         edit.Set(source.OutXY2[j], State.RubberLink[2]);
         CopyOutBends(edit, State.BendNode);
-        canvas.SetBrushColor(settings.ForeGround);
-        canvas.SetPenColor(BlackColor);
-        canvas.SetPenMode(TPenMode::Copy);
+        Plain(canvas);
         DrawRubber(canvas);
         PaintBox1Paint(canvas, Scene(view));
         State.BendMoving = false;
@@ -328,9 +343,7 @@ void TLevelEditor::MouseUp(const TLevelView& view, TCanvas& canvas, TPoint scree
 // the node or bend point under the mouse is the one that was double-clicked.
 void TLevelEditor::DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint screen) {
     if (State.Moving || State.BendMoving) {
-        canvas.SetBrushColor(Doc.Settings().ForeGround);
-        canvas.SetPenColor(BlackColor);
-        canvas.SetPenMode(TPenMode::NotXor);
+        Inverted(canvas);
         if (State.Moving)
             DrawMoved(view, canvas);
         else
@@ -374,9 +387,9 @@ int TLevelEditor::HiddenNode(const TLevelView& view) const {
 void TLevelEditor::DrawGesture(const TLevelView& view, TCanvas& canvas) const {
     if (State.GestureLevel != view.ViewLevel)
         return;
-    canvas.SetBrushColor(Doc.Settings().ForeGround);
-    canvas.SetPenColor(BlackColor);
-    canvas.SetPenMode(TPenMode::NotXor);
+    if (State.BendMoving)
+        HideBentLink(canvas);
+    Inverted(canvas);
     if (State.Moving)
         DrawMoved(view, canvas);
     else if (State.LinkDrawing || State.BendMoving)

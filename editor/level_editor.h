@@ -96,10 +96,16 @@ private:
     void Status(TPoint point);
     void NewArrow(const TLevelView& view, TCanvas& canvas, TPoint point);
     void DropNode(const TLevelView& view, TCanvas& canvas, TPoint point);
-    void FinishLink(TCanvas& canvas, int target);
+    void FinishLink(int target);
     void StartNodeDrag(const TLevelView& view, TCanvas& canvas, int node);
     void StartBendDrag(const TLevelView& view, TCanvas& canvas, const TBendHit& bend);
+    // The canvas states of editing: inverted figures and rubber bands (NotXor), plain figures,
+    // and the background that erases.
+    void Inverted(TCanvas& canvas) const;
+    void Plain(TCanvas& canvas) const;
+    void Background(TCanvas& canvas) const;
     void DrawRubber(TCanvas& canvas) const;
+    void HideBentLink(TCanvas& canvas) const;
     void DrawMoved(const TLevelView& view, TCanvas& canvas) const;
 };
 

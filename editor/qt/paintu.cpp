@@ -117,6 +117,10 @@ QImage Tpaintf::ClientImage() {
     return Picture().copy();
 }
 
+QImage Tpaintf::KeptImage() const {
+    return Buffer.copy(QRect(QPoint(0, 0), viewport()->size().boundedTo(Buffer.size())));
+}
+
 void Tpaintf::DrawOver(const std::function<void(TCanvas&)>& draw) {
     QImage picture = Picture();
     if (picture.isNull())

@@ -43,6 +43,8 @@ public:
     // The client area exactly as it is shown; left of the surface and beyond its end it shows
     // the background colour.
     QImage ClientImage();
+    // The picture as it was last drawn, even when a change has made it out of date.
+    QImage KeptImage() const;
     // Draws over the kept picture in surface pixels, as the editor does while the mouse drags.
     void DrawOver(const std::function<void(TCanvas&)>& draw);
     // Takes away whatever was drawn over the picture.

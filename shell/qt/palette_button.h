@@ -19,6 +19,13 @@ public:
     // Records what the drag carries, as it starts.
     std::function<void()> OnDragStart;
 
+    // What a drag of the button carries to the level windows.
+    QMimeData* DragData() const {
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(PaletteMimeType), objectName().toLatin1());
+        return data;
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton || !OnDragStart) {
@@ -26,10 +33,8 @@ protected:
             return;
         }
         OnDragStart();
-        auto* data = new QMimeData;
-        data->setData(QLatin1String(PaletteMimeType), objectName().toLatin1());
         auto* drag = new QDrag(this);
-        drag->setMimeData(data);
+        drag->setMimeData(DragData());
         drag->setPixmap(icon().pixmap(iconSize()));
         drag->setHotSpot(QPoint(iconSize().width() / 2, iconSize().height() / 2));
         drag->exec(Qt::CopyAction);

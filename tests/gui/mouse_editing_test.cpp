@@ -1,0 +1,242 @@
+// Mouse editing in real level windows: palette drags, links, node and bend drags, deletion,
+// undo and redo, and the picture a window keeps while the mouse drags.
+#include "app_test_support.h"
+
+#include "editor/level_prompt.h"
+#include "editor/link_condition.h"
+#include "editor/qt/ifu.h"
+#include "editor/qt/lu.h"
+#include "editor/qt/qt_canvas.h"
+#include "model/qt/qt_text.h"
+#include "shell/qt/palette_button.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+using namespace korvald;
+using namespace korvald::test;
+
+namespace {
+
+QPoint Client(Tpaintf* window, QPoint surface) {
+    return surface + window->SurfaceOrigin();
+}
+
+// A palette button pressed and its drag dropped on the window at a point of its surface. The
+// offscreen platform ends every drag at once, so the drag's events are handed to the window as
+// the desktop would hand them, with what the button's drag carries.
+void DragFromPalette(TApp& app, const char* button, Tpaintf* window, QPoint surface) {
+    auto* tool = app.Find<TPaletteButton>(button);
+    QTest::mousePress(tool, Qt::LeftButton);
+    QTest::mouseRelease(tool, Qt::LeftButton);
+    const std::unique_ptr<QMimeData> data(tool->DragData());
+    const QPointF at = Client(window, surface);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(window->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(window->viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(window->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+void Press(Tpaintf* window, QPoint surface) {
+    QTest::mouseMove(window->viewport(), Client(window, surface));
+    QTest::mousePress(window->viewport(), Qt::LeftButton, {}, Client(window, surface));
+}
+
+void MoveTo(Tpaintf* window, QPoint surface) {
+    QTest::mouseMove(window->viewport(), Client(window, surface));
+}
+
+void Release(Tpaintf* window, QPoint surface) {
+    QTest::mouseRelease(window->viewport(), Qt::LeftButton, {}, Client(window, surface));
+}
+
+void DragMouse(Tpaintf* window, QPoint from, QPoint to) {
+    Press(window, from);
+    MoveTo(window, (from + to) / 2);
+    MoveTo(window, to);
+    Release(window, to);
+}
+
+// The window's picture as the editor left it, and as a repaint from the model draws it.
+std::pair<QImage, QImage> ShownAndFresh(Tpaintf* window) {
+    const QImage shown = window->KeptImage();
+    window->Refresh();
+    return {shown, window->ClientImage()};
+}
+
+} // namespace
+
+class MouseEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutions(); }
+
+    void DrawDragLinkDeleteUndoAndRedo() {
+        TApp app;
+        app.Trigger("Newfile1");
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        std::vector<TModel> models{app.Model()};
+
+        DragFromPalette(app, "quad", plane, {80, 80});
+        DragFromPalette(app, "spline", plane, {260, 80});
+        QCOMPARE(CountItems(app.Model()), 2);
+        QCOMPARE(app.Model()[2].Kind, ItemKind::S);
+        models.push_back(app.Model());
+
+        DragFromPalette(app, "arrow", plane, {80, 80});
+        Press(plane, {262, 84});
+        Release(plane, {262, 84});
+        QCOMPARE(app.Model()[1].OutLinks[2], 2);
+        models.push_back(app.Model());
+
+        DragMouse(plane, {260, 80}, {260, 180});
+        QCOMPARE(app.Model()[2].Y, 180);
+        models.push_back(app.Model());
+
+        app.Port.Answers = {TAnswer::Yes};
+        DragFromPalette(app, "delet", plane, {80, 80});
+        QVERIFY(!app.Model().IsNode(1));
+        QCOMPARE(app.Model()[2].InLinks[1], FirstLinkPos);
+        models.push_back(app.Model());
+        QCOMPARE(app.Find<QAction>("Undo1")->text(), QStringLiteral("Отменить: удаление узла"));
+
+        for (std::size_t i = models.size() - 1; i > 1; --i) {
+            app.Trigger("Undo1");
+            QCOMPARE(app.Model(), models[i - 1]);
+        }
+        app.Trigger("Undo1");
+        app.Trigger("Undo1");
+        QCOMPARE(app.Model(), models[0]);
+        QVERIFY(!app.Doc.Modified());
+        app.Trigger("Redo1");
+        app.Trigger("Redo1");
+        for (std::size_t i = 2; i < models.size(); ++i) {
+            app.Trigger("Redo1");
+            QCOMPARE(app.Model(), models[i]);
+        }
+        QCOMPARE(app.Panel(1), QStringLiteral("Узлов:1"));
+    }
+
+    // While the mouse drags, the window shows the rubber bands over the picture it keeps and
+    // draws nothing afresh; once each gesture is done it shows what a repaint from the model
+    // shows, pixel for pixel.
+    void AfterEveryGestureThePictureIsTheModels() {
+        TApp app;
+        app.Trigger("Newfile1");
+        app.Doc.ChangeSettings([](TSettings& settings) {
+            settings.ElasticLinks = FlagOn;
+            settings.ShowNames = FlagOn;
+        });
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        const int a = app.AddNode(ItemKind::Q, 60, 60, 1, "Очередь");
+        const int b = app.AddNode(ItemKind::S, 240, 140, 1, "Касса");
+        app.AddNode(ItemKind::K, 100, 190);
+        app.AddLink(a, b, {120, 60}, {180, 140});
+        QApplication::processEvents();
+
+        Press(plane, {60, 60});
+        const int rebuilds = plane->Rebuilds();
+        for (int step = 1; step <= 10; ++step)
+            MoveTo(plane, {60 + 10 * step, 60 + 5 * step});
+        QApplication::processEvents();
+        QCOMPARE(plane->Rebuilds(), rebuilds);
+        auto [shown, fresh] = ShownAndFresh(plane);
+        QCOMPARE(shown, fresh);
+        Release(plane, {160, 110});
+        std::tie(shown, fresh) = ShownAndFresh(plane);
+        QCOMPARE(shown, fresh);
+
+        const TPoint bend = app.Model()[a].OutXY1[2];
+        Press(plane, {bend.x, bend.y});
+        MoveTo(plane, {220, 50});
+        MoveTo(plane, {200, 30});
+        std::tie(shown, fresh) = ShownAndFresh(plane);
+        QCOMPARE(shown, fresh);
+        Release(plane, {200, 30});
+        QCOMPARE(app.Model()[a].OutXY1[2], (TPoint{200, 30}));
+        std::tie(shown, fresh) = ShownAndFresh(plane);
+        QCOMPARE(shown, fresh);
+
+        DragFromPalette(app, "arrow", plane, {240, 140});
+        QApplication::processEvents();
+        const int beforeLink = plane->Rebuilds();
+        for (int step = 0; step < 8; ++step)
+            MoveTo(plane, {240 - 15 * step, 140 + 5 * step});
+        QApplication::processEvents();
+        QCOMPARE(plane->Rebuilds(), beforeLink);
+        std::tie(shown, fresh) = ShownAndFresh(plane);
+        QCOMPARE(shown, fresh);
+        Press(plane, {100, 190});
+        Release(plane, {100, 190});
+        QCOMPARE(app.Model()[b].OutLinks[2], 3);
+        std::tie(shown, fresh) = ShownAndFresh(plane);
+        QCOMPARE(shown, fresh);
+    }
+
+    void ThePromptTakesALevelFromTenToAHundred() {
+        test::TScriptedPort port;
+        int entered = 0;
+        TLevelPrompt prompt(12, entered, port);
+        Tlevf window(prompt);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Введите уровень"));
+        QCOMPARE(window.Label1->text(), QStringLiteral("Номер подуровня:"));
+        QCOMPARE(window.Label2->text(),
+                 QStringLiteral(" По умолчанию создается ссылка на новую (пустую) плоскость."));
+        window.open();
+        QCOMPARE(window.Edit1->text(), QStringLiteral("12"));
+        window.reject();
+        QVERIFY2(window.isVisible(), "nothing taken yet keeps the prompt open");
+        window.Edit1->setText(QStringLiteral("101"));
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QVERIFY(window.isVisible());
+        window.Edit1->setText(QStringLiteral("сорок"));
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QVERIFY(window.isVisible());
+        QCOMPARE(port.Errors, std::vector<std::string>{"'сорок' не является целым числом"});
+        window.Edit1->setText(QStringLiteral("40"));
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(prompt.Value, 40);
+        QCOMPARE(entered, 40);
+    }
+
+    void TheConditionWindowEditsTheFirstOfParallelLinks() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const int a = app.AddNode(ItemKind::Q, 60, 60, 1, "Очередь");
+        const int b = app.AddNode(ItemKind::S, 240, 60);
+        app.AddLink(a, b);
+        app.AddLink(a, b);
+        TLinkCondition condition(app.Doc, a, b);
+        TFormif window(condition);
+        window.open();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Переход"));
+        QCOMPARE(window.Label1->text(), QStringLiteral("Условие перехода из  узла N"));
+        QCOMPARE(window.Label2->text(), QStringLiteral("в узел N "));
+        QCOMPARE(window.BitBtn2->text(), QStringLiteral("Отмена"));
+        QCOMPARE(ToQt(condition.SourceText), QStringLiteral("1 Очередь"));
+        QCOMPARE(window.Edit1->text(), QStringLiteral("1"));
+        // The two ends are written in black to the right of the labels.
+        const QImage image = window.grab().toImage();
+        bool black = false;
+        for (int x = 221; x < 300 && !black; ++x)
+            for (int y = 9; y < 27 && !black; ++y)
+                black = image.pixelColor(x, y) == QColor(Qt::black);
+        QVERIFY(black);
+        window.Edit1->setText(QStringLiteral("t->p[1] > 0"));
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QCOMPARE(app.Model()[a].Conditions[2], std::string("t->p[1] > 0"));
+        QCOMPARE(app.Model()[a].Conditions[3], std::string("1"));
+    }
+};
+
+QTEST_MAIN(MouseEditingTest)
+#include "mouse_editing_test.moc"
