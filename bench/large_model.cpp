@@ -21,12 +21,12 @@ TTextList ProgramText(int node, int lines) {
 
 } // namespace
 
-TModel LargestModel() {
+TModel LargestModel(int nodes) {
     TModel store = NewModel(0);
     TEdit edit(store);
     store.ModelName = "Largest model";
     std::vector<int> numbers;
-    for (int i = 0; i < 999; ++i) {
+    for (int i = 0; i < nodes; ++i) {
         TNewNode node;
         node.Kind = Kinds[i % std::size(Kinds)];
         node.X = 40 + (i % 40) * 60;
