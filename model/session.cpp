@@ -8,6 +8,7 @@ void ResetLevelState(TSession& session) {
     session.CurSubInput = NoNode;
     session.CurSubOutput = NoNode;
     session.SelNode = NoNode;
+    session.ModelOpen = true;
 }
 
 void FollowRenumber(TSession& session, int oldNumber, int newNumber) {
