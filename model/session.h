@@ -26,11 +26,13 @@ struct TSession {
     std::int32_t ListNode = NoNode;
     std::array<std::uint8_t, 11> PaletteChoice{}; // positions 1..10, by figure code
     TActiveWindow Active = TActiveWindow::None;
+    // From the first New or Open on there is a model whose levels can be shown.
+    bool ModelOpen = false;
 
     bool operator==(const TSession&) const = default;
 };
 
-// The level state of a fresh model: plane 1, nothing selected.
+// The level state of a fresh model, which is open from then on: plane 1, nothing selected.
 void ResetLevelState(TSession& session);
 
 // The node numbers a session holds follow a renumbered node.

@@ -1,6 +1,9 @@
 #include "model/settings.h"
 
 #include "model/ini.h"
+#include "model/places.h"
+
+#include <filesystem>
 
 namespace korvald {
 namespace {
@@ -15,45 +18,52 @@ void ReadNumber(const TIniFile& ini, std::string_view section, std::string_view 
         target = *value;
 }
 
-void PutColours(TIniFile& ini, const TSettings& settings) {
+std::string WriteKeys(const TSettings& settings, bool flags) {
+    if (settings.SettingsFile.empty())
+        return {};
+    TIniFile ini = TIniFile::Load(settings.SettingsFile);
     ini.Write("Desktop", "BackGround", std::to_string(settings.BackGround));
     ini.Write("Desktop", "ForeGround", std::to_string(settings.ForeGround));
+    if (flags) {
+        ini.Write("Desktop", "ElasticLinks", settings.ElasticLinks ? "YES" : "NO");
+        ini.Write("Desktop", "ShowNames", settings.ShowNames ? "YES" : "NO");
+    }
+    return ini.Save(settings.SettingsFile);
 }
 
 } // namespace
 
-std::string SettingsPath(const std::string& startDir) {
-    return startDir + "/MB.INI";
-}
-
-TSettings ReadSettings(const std::string& startDir) {
+TSettings ReadSettings(const std::string& startDir, const std::vector<std::string>& dataDirs,
+                       const std::string& configDir) {
     TSettings settings;
     settings.StartDir = startDir;
-    const TIniFile ini = TIniFile::Load(SettingsPath(startDir));
+    settings.DataDirs = dataDirs;
+    settings.ConfigDir = configDir;
+    settings.SettingsFile = PrepareSettingsFile(startDir, dataDirs, configDir);
+    const TIniFile ini = TIniFile::Load(settings.SettingsFile);
     ReadNumber(ini, "Desktop", "BackGround", settings.BackGround);
     ReadNumber(ini, "Desktop", "ForeGround", settings.ForeGround);
     ReadNumber(ini, "Desktop", "FontSize", settings.FontSize);
     settings.ElasticLinks = ReadFlag(ini, "ElasticLinks");
     settings.ShowNames = ReadFlag(ini, "ShowNames");
     ReadNumber(ini, "Model", "StartNumber", settings.StartNumber);
-    settings.NodeTypes = LoadNodeTypes(startDir);
+    const std::string catalogue = FindDataFile(startDir, dataDirs, CatalogueFileName);
+    settings.NodeTypes = LoadNodeTypes(
+        catalogue.empty() ? startDir : std::filesystem::path(catalogue).parent_path().string());
     return settings;
 }
 
+std::string HelpFile(const TSettings& settings) {
+    const std::string found = FindDataFile(settings.StartDir, settings.DataDirs, HelpFileName);
+    return found.empty() ? settings.StartDir + "/" + HelpFileName : found;
+}
+
 std::string WriteSettings(const TSettings& settings) {
-    const std::string path = SettingsPath(settings.StartDir);
-    TIniFile ini = TIniFile::Load(path);
-    PutColours(ini, settings);
-    ini.Write("Desktop", "ElasticLinks", settings.ElasticLinks ? "YES" : "NO");
-    ini.Write("Desktop", "ShowNames", settings.ShowNames ? "YES" : "NO");
-    return ini.Save(path);
+    return WriteKeys(settings, true);
 }
 
 std::string WriteColours(const TSettings& settings) {
-    const std::string path = SettingsPath(settings.StartDir);
-    TIniFile ini = TIniFile::Load(path);
-    PutColours(ini, settings);
-    return ini.Save(path);
+    return WriteKeys(settings, false);
 }
 
 } // namespace korvald

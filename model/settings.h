@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvald {
 
@@ -15,7 +16,7 @@ inline constexpr std::int32_t DefaultFontSize = 10;
 inline constexpr std::int32_t DefaultScale = 20;
 
 // What the program keeps apart from a model: how levels are drawn, where automatic numbering
-// starts, the node type catalogue and the folder the program started in.
+// starts, the node type catalogue and where the program's files are.
 struct TSettings {
     std::int32_t Scale = DefaultScale;
     std::int32_t ShowNames = FlagOff;
@@ -27,19 +28,29 @@ struct TSettings {
     std::int32_t StartNumber = 0;
     TNodeTypes NodeTypes;
     std::string StartDir;
+    // The folders that supply what the start folder lacks (model/places.h), the user's
+    // configuration folder, and the settings file read at start and written back; with none,
+    // the settings are not kept.
+    std::vector<std::string> DataDirs;
+    std::string ConfigDir;
+    std::string SettingsFile;
 
     bool operator==(const TSettings&) const = default;
 };
 
-std::string SettingsPath(const std::string& startDir);
-
 // The start-up: [Desktop] BackGround, ForeGround, FontSize, ElasticLinks, ShowNames and [Model]
-// StartNumber from MB.INI, the catalogue from NODES.INI, both in startDir. A missing file or
-// key, or a number that does not read, keeps the default.
-TSettings ReadSettings(const std::string& startDir);
+// StartNumber from MB.INI, the catalogue from NODES.INI; each from startDir, or where the data
+// folders and the configuration folder put it (PrepareSettingsFile, FindDataFile). A missing
+// file or key, or a number that does not read, keeps the default.
+TSettings ReadSettings(const std::string& startDir, const std::vector<std::string>& dataDirs = {},
+                       const std::string& configDir = {});
 
-// Written at exit: the colours and the two flags; FontSize and StartNumber are never written.
-// Empty on success, else the reason.
+// HELP/MBH.HLP of the start folder or a data folder; the start folder's when none has it, so
+// that the message about it names the place the program looked first.
+std::string HelpFile(const TSettings& settings);
+
+// Written at exit into the settings file it was read from: the colours and the two flags;
+// FontSize and StartNumber are never written. Empty on success, else the reason.
 std::string WriteSettings(const TSettings& settings);
 // The colours alone, as the display options' Apply button writes them.
 std::string WriteColours(const TSettings& settings);

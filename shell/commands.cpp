@@ -27,6 +27,7 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::Properties, selected);
     set(TCommand::CopyNode, selected);
     set(TCommand::PasteNode, false);
+    set(TCommand::RootLevel, session.ModelOpen);
     return enabled;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/qt/qt_text.h"
+#include "model/qt/user_config.h"
 #include "model/question_port.h"
 
 #include <QString>
@@ -17,13 +18,18 @@ namespace korvald {
 QString QtFileFilter(const std::string& filter);
 
 // The question port on Qt message boxes, file dialogs and the windows of the dialogs, which
-// each front end registers by the type of the dialog's logic.
+// each front end registers by the type of the dialog's logic. Each file dialog opens in the
+// folder last used for its kind of file (its default extension), kept in the user's
+// configuration; a save dialog asks before replacing a file, except the one it proposed, which
+// is the file the user is working on. When the last modal window closes, the parent's window
+// gets the keyboard focus back.
 class TQtQuestionPort : public TQuestionPort {
 public:
     template <typename TLogic>
     using TWindow = std::function<TDialogResult(TLogic& dialog, QWidget* parent)>;
 
-    explicit TQtQuestionPort(QWidget* parent) : Parent(parent) {}
+    explicit TQtQuestionPort(QWidget* parent, const std::string& configDir = {})
+        : Parent(parent), Config(configDir) {}
 
     void SetParent(QWidget* parent) { Parent = parent; }
 
@@ -45,8 +51,14 @@ public:
     // answered Cancel.
     TDialogResult ShowDialog(TDialog& dialog) override;
 
+    // The folder a file dialog for files with that default extension opens in.
+    QString LastFolder(const std::string& defaultExt) const;
+
 private:
     QWidget* Parent;
+    TUserConfig Config;
+
+    void Remember(const std::string& defaultExt, const QString& chosen);
     std::unordered_map<std::type_index, std::function<TDialogResult(TDialog&, QWidget*)>> Windows;
 };
 

@@ -9,10 +9,6 @@
 
 namespace korvald {
 
-std::string HelpFilePath(const std::string& startDir) {
-    return startDir + "/HELP/MBH.HLP";
-}
-
 THelpWindow::THelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("Помощь"));
@@ -23,8 +19,7 @@ THelpWindow::THelpWindow(QWidget* parent)
     layout->addWidget(Browser);
 }
 
-bool THelpWindow::ShowHelp(const std::string& startDir, TQuestionPort& port) {
-    const std::string path = HelpFilePath(startDir);
+bool THelpWindow::ShowHelp(const std::string& path, TQuestionPort& port) {
     const QFileInfo file(QString::fromStdString(path));
     if (!file.isFile() || !file.isReadable()) {
         port.ShowError(Utf8ToCp1251("Не удалось открыть файл справки " + path));

@@ -10,9 +10,6 @@ namespace korvald {
 
 class TQuestionPort;
 
-// HELP/MBH.HLP under the start folder: an HTML page of our own.
-std::string HelpFilePath(const std::string& startDir);
-
 // The help window: the help file in a browser, opened at its contents.
 class THelpWindow : public QWidget {
     Q_OBJECT
@@ -20,9 +17,10 @@ class THelpWindow : public QWidget {
 public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
-    // Loads the help file of the start folder and shows the window at its contents. A missing
-    // or unreadable file is reported through the port and leaves the window as it was.
-    bool ShowHelp(const std::string& startDir, TQuestionPort& port);
+    // Loads the help file (HELP/MBH.HLP, an HTML page of our own) and shows the window at its
+    // contents. A missing or unreadable file is reported through the port and leaves the window
+    // as it was.
+    bool ShowHelp(const std::string& path, TQuestionPort& port);
 
     QTextBrowser* const Browser;
 };

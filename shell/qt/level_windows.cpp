@@ -13,6 +13,17 @@ namespace korvald {
 namespace {
 
 constexpr const char* WindowEntryProperty = "korvaldWindowEntry";
+constexpr QSize NewWindowSize(344, 251);
+constexpr int Step = 24; // a title bar's height
+
+// Where the index-th of a cascade of windows of that size stands, starting again at the corner
+// where it would leave the area.
+QPoint CascadePlace(int index, QSize area, QSize size, int step) {
+    const int fit = std::max(
+        1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    const int offset = (index % fit) * step;
+    return {offset, offset};
+}
 
 } // namespace
 
@@ -47,7 +58,7 @@ Tpaintf* TForm1::NewLevelWindow() {
             [this](const QPoint& globalPos) { PopupMenu1->popup(globalPos); });
     QMdiSubWindow* window = MdiArea->addSubWindow(level);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setGeometry(QRect(NextPlace(), QSize(344, 251)));
+    window->setGeometry(QRect(NextPlace(), NewWindowSize));
     Newest = level;
     window->show();
     MdiArea->setActiveSubWindow(window);
@@ -57,12 +68,8 @@ Tpaintf* TForm1::NewLevelWindow() {
 // Each new window stands a title bar's height below and right of the one before, as a frame of
 // overlapping windows proposes, and starts again at the corner where it would leave the frame.
 QPoint TForm1::NextPlace() const {
-    constexpr int Step = 24;
-    const QSize area = MdiArea->viewport()->size();
     const auto count = static_cast<int>(MdiArea->subWindowList().size()) - 1;
-    const int fit = std::max(1, std::min(area.width() - 344, area.height() - 251) / Step + 1);
-    const int offset = (count % fit) * Step;
-    return {offset, offset};
+    return CascadePlace(count, MdiArea->viewport()->size(), NewWindowSize, Step);
 }
 
 void TForm1::ShowSubWindow(QMdiSubWindow* window) {
@@ -114,12 +121,28 @@ void TForm1::ComboBox1Change(int index) {
     CreateChild(index + 1);
 }
 
-void TForm1::Tile(Qt::Orientation orientation) {
+QList<QMdiSubWindow*> TForm1::OpenWindows(QMdiArea::WindowOrder order) const {
     QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : MdiArea->subWindowList())
+    for (QMdiSubWindow* window : MdiArea->subWindowList(order))
         if (!window->isHidden() && !window->isMinimized())
             windows << window;
-    const QSize area = MdiArea->viewport()->size();
+    return windows;
+}
+
+// The minimised windows line the bottom of the frame; the others are arranged in what is left
+// above them.
+QSize TForm1::ArrangeArea() {
+    arrange_icons_mClick();
+    QSize area = MdiArea->viewport()->size();
+    for (QMdiSubWindow* window : MdiArea->subWindowList())
+        if (!window->isHidden() && window->isMinimized())
+            area.setHeight(std::min(area.height(), window->y()));
+    return area;
+}
+
+void TForm1::Tile(Qt::Orientation orientation) {
+    const QSize area = ArrangeArea();
+    const QList<QMdiSubWindow*> windows = OpenWindows(QMdiArea::CreationOrder);
     const auto count = static_cast<int>(windows.size());
     const bool sideBySide = orientation == Qt::Horizontal;
     const int extent = sideBySide ? area.width() : area.height();
@@ -142,8 +165,26 @@ void TForm1::tileh_mClick() {
     Tile(Qt::Vertical);
 }
 
+// Back to front, each window a title bar lower and further right than the one behind it, so
+// that no window covers the title bar of one behind it and the front one stays in front.
 void TForm1::cascade_mClick() {
-    MdiArea->cascadeSubWindows();
+    const QSize area = ArrangeArea();
+    const QList<QMdiSubWindow*> windows = OpenWindows(QMdiArea::StackingOrder);
+    if (windows.isEmpty())
+        return;
+    const int step = std::max(Step, windows.front()->widget()->y());
+    const auto count = static_cast<int>(windows.size());
+    const QSize size(
+        std::max(area.width() - (count - 1) * step, std::min(NewWindowSize.width(), area.width())),
+        std::max(area.height() - (count - 1) * step,
+                 std::min(NewWindowSize.height(), area.height())));
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized())
+            window->showNormal();
+        window->setGeometry(QRect(CascadePlace(i, area, size, step), size));
+        window->raise();
+    }
 }
 
 void TForm1::arrange_icons_mClick() {

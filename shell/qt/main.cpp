@@ -1,23 +1,45 @@
 #include "editor/qt/qt_canvas.h"
 #include "model/document.h"
+#include "model/places.h"
+#include "shell/qt/command_line.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/translation.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MB"));
-    korvald::RegisterFontSubstitutions();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvald.constructor"));
+    korvald::LoadQtTranslation(app);
+    const korvald::TCommandLine command = korvald::ParseCommandLine(app);
+    if (command.ShowVersion) {
+        std::fputs(korvald::VersionText().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
 
-    korvald::TDocument document(korvald::ReadSettings(QDir::currentPath().toStdString()));
-    korvald::TQtQuestionPort port(nullptr);
+    korvald::TDocument document(korvald::ReadSettings(
+        QDir::currentPath().toStdString(),
+        korvald::ProgramDataDirs(QCoreApplication::applicationDirPath().toStdString(),
+                                 KORVALD_SHARE_FROM_BIN),
+        korvald::UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))));
+    if (command.ShowFiles) {
+        std::fputs(korvald::FilesReport(document.Settings()).c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+
+    korvald::RegisterFontSubstitutions();
+    korvald::TQtQuestionPort port(nullptr, document.Settings().ConfigDir);
     korvald::RegisterDialogWindows(port);
     korvald::TForm1 form(document, port);
     port.SetParent(&form);
     form.show();
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
-        form.OpenStartupModel(arguments[1].toStdString());
+    if (command.Model)
+        form.OpenStartupModel(*command.Model);
     return QApplication::exec();
 }

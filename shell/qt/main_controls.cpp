@@ -12,9 +12,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace korvald {
 namespace {
+
+// "Корень:" shows a plane when the user picks one; a wheel turned over it picks nothing.
+class TLevelChoice : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
 
 QMenu* Menu(QMenuBar* bar, const char* name, const QString& text) {
     QMenu* menu = bar->addMenu(text);
@@ -92,16 +102,14 @@ constexpr int PaletteHeight = 324;
 
 void TForm1::AddControl(TCommand command, QObject* control) {
     Controls[static_cast<std::size_t>(command)].push_back(control);
+    const auto run = [this, command] {
+        if (const auto& handler = Handlers[static_cast<std::size_t>(command)])
+            handler();
+    };
     if (auto* action = qobject_cast<QAction*>(control))
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (const auto& handler = Handlers[static_cast<std::size_t>(command)])
-                handler();
-        });
+        connect(action, &QAction::triggered, this, run);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        connect(button, &QAbstractButton::clicked, this, [this, command] {
-            if (const auto& handler = Handlers[static_cast<std::size_t>(command)])
-                handler();
-        });
+        connect(button, &QAbstractButton::clicked, this, run);
 }
 
 QAction* TForm1::Item(QMenu* menu, TCommand command, const char* name, const QString& text,
@@ -121,8 +129,10 @@ void TForm1::UpdateCommands() {
     const TCommandSet enabled = EnabledCommands(Doc);
     for (std::size_t i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<TCommand>(i);
-        const bool menu = command == TCommand::NodeMenu || command == TCommand::LevelMenu;
-        const bool on = Has(enabled, command) && (menu || Handlers[i]);
+        // Menus and the level list act by themselves, without a handler of the table.
+        const bool own = command == TCommand::NodeMenu || command == TCommand::LevelMenu ||
+                         command == TCommand::RootLevel;
+        const bool on = Has(enabled, command) && (own || Handlers[i]);
         for (QObject* control : Controls[i]) {
             if (auto* action = qobject_cast<QAction*>(control))
                 action->setEnabled(on);
@@ -132,81 +142,89 @@ void TForm1::UpdateCommands() {
     }
     const auto named = [](const char* verb, const std::string& step) {
         const QString text = QString::fromUtf8(verb);
-        return step.empty() ? text : text + QStringLiteral(": ") + ToQt(step);
+        return step.empty() ? text
+                            : text + QStringLiteral(": ") +
+                                  ToQt(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
     };
     for (QObject* control : Controls[static_cast<std::size_t>(TCommand::Undo)])
-        qobject_cast<QAction*>(control)->setText(named("Отменить", Doc.UndoName()));
+        qobject_cast<QAction*>(control)->setText(named("&Отменить", Doc.UndoName()));
     for (QObject* control : Controls[static_cast<std::size_t>(TCommand::Redo)])
-        qobject_cast<QAction*>(control)->setText(named("Повторить", Doc.RedoName()));
+        qobject_cast<QAction*>(control)->setText(named("&Повторить", Doc.RedoName()));
 }
 
 void TForm1::BuildMenus() {
     QMenuBar* bar = menuBar();
 
-    QMenu* file = Menu(bar, "file_m", QStringLiteral("Файл "));
-    Item(file, TCommand::NewFile, "Newfile1", QStringLiteral("Создать"));
-    Item(file, TCommand::OpenFile, "Openfile1", QStringLiteral("Открыть"),
+    // Access letters are marked Qt's way; the captions are the spec's without the marks.
+    FileMenu = Menu(bar, "file_m", QStringLiteral("&Файл "));
+    Item(FileMenu, TCommand::NewFile, "Newfile1", QStringLiteral("&Создать"),
+         {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    Item(FileMenu, TCommand::OpenFile, "Openfile1", QStringLiteral("&Открыть"),
          {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    Item(file, TCommand::Save, "Save1", QStringLiteral("Сохранить"),
+    Item(FileMenu, TCommand::Save, "Save1", QStringLiteral("Со&хранить"),
          {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    Item(file, TCommand::SaveAs, "Saveas1", QStringLiteral("Сохранить как.."));
-    file->addSeparator();
-    Item(file, TCommand::Print, "Print1", QStringLiteral("Печать"));
+    Item(FileMenu, TCommand::SaveAs, "Saveas1", QStringLiteral("Сохранить &как.."));
+    FileMenu->addSeparator();
+    Item(FileMenu, TCommand::Print, "Print1", QStringLiteral("&Печать"));
+    FileMenu->addSeparator();
+    RecentPlace = Item(FileMenu, TCommand::Exit, "Exit1", QStringLiteral("&Выход"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
-    QMenu* edit = Menu(bar, "edit_m", QStringLiteral("Правка"));
-    Item(edit, TCommand::Undo, "Undo1", QStringLiteral("Отменить"),
+    QMenu* edit = Menu(bar, "edit_m", QStringLiteral("&Правка"));
+    Item(edit, TCommand::Undo, "Undo1", QStringLiteral("&Отменить"),
          {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    Item(edit, TCommand::Redo, "Redo1", QStringLiteral("Повторить"),
+    Item(edit, TCommand::Redo, "Redo1", QStringLiteral("&Повторить"),
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    QMenu* node = Menu(bar, "node_m", QStringLiteral("Узел"));
+    QMenu* node = Menu(bar, "node_m", QStringLiteral("&Узел"));
     AddControl(TCommand::NodeMenu, node->menuAction());
-    Item(node, TCommand::Search, "search_m", QStringLiteral("Поиск узла"));
-    Item(node, TCommand::CopyNode, "copyn_m", QStringLiteral("Копировать"));
-    Item(node, TCommand::PasteNode, "insertn_m", QStringLiteral("Вставить"));
+    Item(node, TCommand::Search, "search_m", QStringLiteral("&Поиск узла"));
+    Item(node, TCommand::CopyNode, "copyn_m", QStringLiteral("&Копировать"));
+    Item(node, TCommand::PasteNode, "insertn_m", QStringLiteral("&Вставить"));
 
-    QMenu* level = Menu(bar, "lev_m", QStringLiteral("Плоскость"));
+    QMenu* level = Menu(bar, "lev_m", QStringLiteral("П&лоскость"));
     AddControl(TCommand::LevelMenu, level->menuAction());
-    Item(level, TCommand::UpLevel, "UpLevel_m", QStringLiteral("Подняться выше"));
-    Item(level, TCommand::LevelParams, "Par_m", QStringLiteral("Параметры слоя"));
+    Item(level, TCommand::UpLevel, "UpLevel_m", QStringLiteral("Подняться &выше"));
+    Item(level, TCommand::LevelParams, "Par_m", QStringLiteral("П&араметры слоя"));
     level->addSeparator();
-    Item(level, TCommand::Hierarchy, "ierarchy_m", QStringLiteral("Иерархия слоев"));
-    Item(level, TCommand::Straighten, "linear", QStringLiteral("Распрямить линии-ссылки"));
+    Item(level, TCommand::Hierarchy, "ierarchy_m", QStringLiteral("&Иерархия слоев"));
+    Item(level, TCommand::Straighten, "linear", QStringLiteral("&Распрямить линии-ссылки"));
     Item(level, TCommand::ClearLevel, "Del_all",
-         QStringLiteral("Удалить все узлы текущей плоскости"));
+         QStringLiteral("&Удалить все узлы текущей плоскости"));
     level->addSeparator();
-    Item(level, TCommand::SaveImage, "save_image", QStringLiteral("Сохранить изображение как.."));
+    Item(level, TCommand::SaveImage, "save_image", QStringLiteral("&Сохранить изображение как.."));
 
-    QMenu* model = Menu(bar, "model_m", QStringLiteral("Модель "));
-    Item(model, TCommand::ModBeg, "ModBeg_m", QStringLiteral("ModBeg - инициализация модели"));
-    Item(model, TCommand::ModEnd, "ModEnd_m", QStringLiteral("ModEnd - завершение модели"));
+    QMenu* model = Menu(bar, "model_m", QStringLiteral("&Модель "));
+    Item(model, TCommand::ModBeg, "ModBeg_m", QStringLiteral("Mod&Beg - инициализация модели"));
+    Item(model, TCommand::ModEnd, "ModEnd_m", QStringLiteral("Mod&End - завершение модели"));
     model->addSeparator();
-    Item(model, TCommand::Variables, "Values_m", QStringLiteral("Переменные модели"));
+    Item(model, TCommand::Variables, "Values_m", QStringLiteral("&Переменные модели"));
     model->addSeparator();
-    Item(model, TCommand::Accounts, "accounts_m", QStringLiteral("План счетов бухгалтерии"));
+    Item(model, TCommand::Accounts, "accounts_m", QStringLiteral("План &счетов бухгалтерии"));
 
-    QMenu* options = Menu(bar, "options_m", QStringLiteral("Настройки "));
-    Item(options, TCommand::DisplayOptions, "N1", QStringLiteral("Настройки экрана.."));
+    QMenu* options = Menu(bar, "options_m", QStringLiteral("&Настройки "));
+    Item(options, TCommand::DisplayOptions, "N1", QStringLiteral("&Настройки экрана.."));
 
-    QMenu* run = Menu(bar, "run_m", QStringLiteral("Выполнить "));
-    Item(run, TCommand::Generate, "GenerateKRVfile1", QStringLiteral("Генерировать C++ файл"));
-    Item(run, TCommand::Check, "Analize1", QStringLiteral("Проверка корректности графа"));
+    QMenu* run = Menu(bar, "run_m", QStringLiteral("&Выполнить "));
+    Item(run, TCommand::Generate, "GenerateKRVfile1", QStringLiteral("&Генерировать C++ файл"));
+    Item(run, TCommand::Check, "Analize1", QStringLiteral("&Проверка корректности графа"));
 
-    WindowMenu = Menu(bar, "window_m", QStringLiteral("Окно"));
-    Item(WindowMenu, TCommand::TileVertical, "tilev_m", QStringLiteral("Упорядочить вертикально"));
+    WindowMenu = Menu(bar, "window_m", QStringLiteral("&Окно"));
+    Item(WindowMenu, TCommand::TileVertical, "tilev_m", QStringLiteral("Упорядочить &вертикально"));
     Item(WindowMenu, TCommand::TileHorizontal, "tileh_m",
-         QStringLiteral("Упорядочить горизонтально"));
-    Item(WindowMenu, TCommand::Cascade, "cascade_m", QStringLiteral("Каскад"));
+         QStringLiteral("Упорядочить &горизонтально"));
+    Item(WindowMenu, TCommand::Cascade, "cascade_m", QStringLiteral("&Каскад"));
     Item(WindowMenu, TCommand::ArrangeIcons, "arrange_icons_m",
-         QStringLiteral("Упорядочить значки"));
+         QStringLiteral("Упорядочить &значки"));
     WindowMenu->addSeparator();
     connect(WindowMenu, &QMenu::aboutToShow, this, [this] { UpdateWindowMenu(); });
 
-    QMenu* help = Menu(bar, "help_m", QStringLiteral("Помощь"));
-    Item(help, TCommand::Help, "Help1", QStringLiteral("Помощь"));
-    Item(help, TCommand::About, "About", QStringLiteral("О программе"));
+    QMenu* help = Menu(bar, "help_m", QStringLiteral("Помо&щь"));
+    Item(help, TCommand::Help, "Help1", QStringLiteral("&Помощь"));
+    Item(help, TCommand::About, "About", QStringLiteral("&О программе"));
 
     Bind(TCommand::NewFile, [this] { Newfile1Click(); });
+    Bind(TCommand::Exit, [this] { close(); });
     Bind(TCommand::OpenFile, [this] { Openfile1Click(); });
     Bind(TCommand::Save, [this] { Save1Click(); });
     Bind(TCommand::SaveAs, [this] { Saveas1Click(); });
@@ -230,11 +248,11 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildPopupMenu() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Item(PopupMenu1, TCommand::ElasticArrows, "elastic_arrows", QStringLiteral("Прямые стрелки"))
+    Item(PopupMenu1, TCommand::ElasticArrows, "elastic_arrows", QStringLiteral("Прямые &стрелки"))
         ->setCheckable(true);
-    Item(PopupMenu1, TCommand::ShowNames, "show_names", QStringLiteral("Показывать имена"))
+    Item(PopupMenu1, TCommand::ShowNames, "show_names", QStringLiteral("Показывать &имена"))
         ->setCheckable(true);
-    Item(PopupMenu1, TCommand::Properties, "properties", QStringLiteral("Параметры узла..."));
+    Item(PopupMenu1, TCommand::Properties, "properties", QStringLiteral("&Параметры узла..."));
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
 }
 
@@ -255,12 +273,13 @@ QWidget* TForm1::BuildToolbar() {
 
     auto* label = new QLabel(QStringLiteral("Корень:"), PanelTB);
     label->setGeometry(469, 4, 64, 23);
-    ComboBox1 = new QComboBox(PanelTB);
+    ComboBox1 = new TLevelChoice(PanelTB);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (int k = 1; k <= 9; ++k)
         ComboBox1->addItem(QString::number(k));
     ComboBox1->setGeometry(534, 2, 60, 27);
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Change(index); });
+    AddControl(TCommand::RootLevel, ComboBox1);
     return PanelTB;
 }
 

@@ -1,8 +1,10 @@
 #include "shell/qt/main_window.h"
 
+#include "editor/figures.h"
 #include "model/cp1251.h"
 #include "model/qt/qt_text.h"
 #include "shell/about_dialog.h"
+#include "shell/qt/button_pictures.h"
 #include "shell/qt/helpwindow.h"
 #include "shell/qt/status_bar.h"
 #include "shell/status.h"
@@ -21,16 +23,19 @@ namespace korvald {
 
 TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
     : QMainWindow(parent), Editor(document, *this), MdiArea(new QMdiArea),
-      PopupMenu1(new QMenu(this)), Doc(document), Questions(port), Signals(document) {
+      PopupMenu1(new QMenu(this)), Doc(document), Questions(port), Signals(document),
+      Config(document.Settings().ConfigDir) {
     setWindowTitle(QStringLiteral("Конструктор Korvald"));
-    QFont times(QStringLiteral("Times New Roman"));
-    times.setPixelSize(19);
-    setFont(times);
-    resize(630, 495);
+    setWindowIcon(FigurePicture(FigDoubleSquare, QSize(64, 64)));
+    setAcceptDrops(true);
 
     BuildMenus();
     BuildPopupMenu();
+    // The controls' font; the menus keep the platform's.
     auto* central = new QWidget;
+    QFont times(QStringLiteral("Times New Roman"));
+    times.setPixelSize(19);
+    central->setFont(times);
     auto* rows = new QVBoxLayout(central);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -50,6 +55,8 @@ TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
     ComboBox1->setCurrentIndex(0);
     PanelTB->setVisible(Doc.Settings().ShowToolbar != FlagOff);
     UpdateCommands();
+    UpdateRecentMenu();
+    RestorePlace();
 }
 
 TForm1::~TForm1() {
@@ -59,8 +66,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::OpenStartupModel(const std::string& path) {
-    Newfile1Click();
-    LoadModelFile(path, true);
+    OpenModel(path, true);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -70,6 +76,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     if (const std::string error = WriteSettings(Doc.Settings()); !error.empty())
         Questions.ShowError(Utf8ToCp1251(error));
+    KeepPlace();
     CloseLevelWindows();
     event->accept();
 }
@@ -124,7 +131,7 @@ void TForm1::ShowPaletteCaptions() {
 void TForm1::Help1Click() {
     if (!HelpWindow)
         HelpWindow = new THelpWindow(this);
-    HelpWindow->ShowHelp(Doc.Settings().StartDir, Questions);
+    HelpWindow->ShowHelp(HelpFile(Doc.Settings()), Questions);
 }
 
 void TForm1::AboutClick() {

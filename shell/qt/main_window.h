@@ -4,12 +4,14 @@
 #include "editor/qt/paintu.h"
 #include "model/document.h"
 #include "model/qt/document_signals.h"
+#include "model/qt/user_config.h"
 #include "model/question_port.h"
 #include "modelfile/file_op_dialog.h"
 #include "modelfile/save_offer.h"
 #include "shell/commands.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 
 #include <array>
@@ -20,7 +22,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QWidget;
@@ -32,7 +33,8 @@ class TStatusPanels;
 
 // The main window: a frame of level windows with the toolbar, the palette, the model panel, the
 // status panels and the menus. It changes the model only through the document and follows the
-// document's notices; every question and modal window goes through the port.
+// document's notices; every question and modal window goes through the port. It keeps the
+// recent models and its own place on the screen in the user's configuration.
 class TForm1 : public QMainWindow, private TLevelHost {
     Q_OBJECT
 
@@ -42,6 +44,12 @@ public:
 
     // The model named on the command line: New, then the file, the window closing by itself.
     void OpenStartupModel(const std::string& path);
+    // A model chosen without the open dialog (the recent list, a dropped file, the command
+    // line): Open with that file.
+    void OpenModel(const std::string& path, bool autoClose = false);
+    // The file the model was last loaded from or saved to; empty for a model never saved.
+    const std::string& ModelFile() const { return OwnFile; }
+    QStringList RecentFiles() const;
 
     // Shows the window of a level, creating it if needed.
     void CreateChild(int level);
@@ -88,6 +96,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     TDocument& Doc;
@@ -96,11 +107,15 @@ private:
     QPointer<Tpaintf> Newest;
     THelpWindow* HelpWindow = nullptr;
     QPoint LastStatus;
+    TUserConfig Config;
+    std::string OwnFile;
 
     QWidget* PanelTB = nullptr;
     TStatusPanels* PanelInf = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QMenu* WindowMenu = nullptr;
+    QMenu* FileMenu = nullptr;
+    QAction* RecentPlace = nullptr;   // the recent models stand before it
     std::array<QLabel*, 11> Strips{}; // the palette's caption strips by figure code
 
     static constexpr std::size_t CommandCount = static_cast<std::size_t>(TCommand::Count);
@@ -114,6 +129,13 @@ private:
     QWidget* BuildToolColumn();
     void BuildPopupMenu();
     void UpdateWindowMenu();
+    void UpdateRecentMenu();
+    // The model is in that file now: it is the model's own file and the newest recent one.
+    void UsingFile(const std::string& path);
+    QSize InitialSize() const;
+    // The window's size and place from the last run, or the initial size on the first.
+    void RestorePlace();
+    void KeepPlace();
 
     QAction* Item(QMenu* menu, TCommand command, const char* name, const QString& text,
                   const QList<QKeySequence>& keys = {});
@@ -130,6 +152,8 @@ private:
     QPoint NextPlace() const;
     void ShowSubWindow(QMdiSubWindow* window);
     void CloseLevelWindows();
+    QList<QMdiSubWindow*> OpenWindows(QMdiArea::WindowOrder order) const;
+    QSize ArrangeArea();
     void Tile(Qt::Orientation orientation);
     void SubWindowActivated(QMdiSubWindow* window);
 

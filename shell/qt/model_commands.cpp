@@ -44,14 +44,17 @@ void TForm1::LoadModelFile(const std::string& path, bool autoClose) {
     const TFileResult result = RunFileOp(
         LoadCaption(path),
         [&](const TProgress& progress) { return LoadKGFFile(path, loaded, progress); }, autoClose);
-    if (result)
-        Doc.Replace(std::move(loaded));
+    if (!result)
+        return;
+    Doc.Replace(std::move(loaded));
+    UsingFile(path);
 }
 
 bool TForm1::Newfile1Click() {
     if (!OfferToSave(Doc, Questions, [this] { return Saveas1Click(); }))
         return false;
     CloseLevelWindows();
+    OwnFile.clear();
     Doc.Replace(NewModel(Doc.Settings().StartNumber));
     Doc.ChangeSettings([](TSettings& settings) { settings.Scale = DefaultScale; });
     Doc.ChangeSession([](TSession& session) { ResetLevelState(session); });
@@ -67,7 +70,7 @@ void TForm1::Openfile1Click() {
 }
 
 TSaveOutcome TForm1::Saveas1Click() {
-    const auto path = Questions.AskSaveFile(ModelSaveFilter, ModelSaveExt, {});
+    const auto path = Questions.AskSaveFile(ModelSaveFilter, ModelSaveExt, OwnFile);
     if (!path)
         return TSaveOutcome::Cancelled;
     const TFileResult result = RunFileOp(SaveCaption(*path), [&](const TProgress& progress) {
@@ -76,6 +79,7 @@ TSaveOutcome TForm1::Saveas1Click() {
     if (!result)
         return TSaveOutcome::Failed;
     Doc.MarkSaved();
+    UsingFile(*path);
     return TSaveOutcome::Saved;
 }
 

@@ -32,11 +32,14 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QFrame(parent) {
 void TStatusPanels::Show(const TStatusTexts& texts) {
     for (std::size_t i = 0; i < Panels.size(); ++i)
         Panels[i]->setText(ToQt(texts.Panels[i]));
-    const auto colour = [](bool missing) {
-        return missing ? QStringLiteral("color: red") : QStringLiteral("color: black");
+    // A colour of the palette, not a style sheet: a style sheet would take the panel's font.
+    const auto colour = [](QLabel* panel, bool missing) {
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::WindowText, missing ? Qt::red : Qt::black);
+        panel->setPalette(colours);
     };
-    Panels[6]->setStyleSheet(colour(texts.InputMissing));
-    Panels[7]->setStyleSheet(colour(texts.OutputMissing));
+    colour(Panels[6], texts.InputMissing);
+    colour(Panels[7], texts.OutputMissing);
 }
 
 void TStatusPanels::Layout() {

@@ -46,8 +46,7 @@ private slots:
     void HelpShowsTheHelpFileAtItsContents() {
         test::TScriptedPort port;
         THelpWindow help;
-        QCOMPARE(HelpFilePath("/opt/mb"), std::string("/opt/mb/HELP/MBH.HLP"));
-        QVERIFY(help.ShowHelp(KORVALD_SOURCE_DIR "/data", port));
+        QVERIFY(help.ShowHelp(KORVALD_SOURCE_DIR "/data/HELP/MBH.HLP", port));
         QVERIFY(port.Errors.empty());
         QVERIFY(help.isVisible());
         QCOMPARE(help.windowTitle(), QStringLiteral("Помощь"));
@@ -69,11 +68,11 @@ private slots:
         QTemporaryDir dir;
         test::TScriptedPort port;
         THelpWindow help;
-        QVERIFY(!help.ShowHelp(dir.path().toStdString(), port));
+        const std::string path = dir.filePath(QStringLiteral("HELP/MBH.HLP")).toStdString();
+        QVERIFY(!help.ShowHelp(path, port));
         QVERIFY(!help.isVisible());
         QCOMPARE(port.Errors.size(), 1u);
-        QVERIFY(QString::fromStdString(port.Errors.front())
-                    .contains(dir.path() + QStringLiteral("/HELP/MBH.HLP")));
+        QVERIFY(port.Errors.front().find(path) != std::string::npos);
     }
 };
 

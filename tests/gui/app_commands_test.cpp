@@ -194,20 +194,20 @@ private slots:
 
         auto* undo = app.Find<QAction>("Undo1");
         auto* redo = app.Find<QAction>("Redo1");
-        QCOMPARE(undo->text(), QStringLiteral("Отменить: распрямление линий"));
+        QCOMPARE(MenuCaption(undo), QStringLiteral("Отменить: распрямление линий"));
         QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(redo->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
         QVERIFY(!redo->isEnabled());
-        QCOMPARE(redo->text(), QStringLiteral("Повторить"));
+        QCOMPARE(MenuCaption(redo), QStringLiteral("Повторить"));
         app.Trigger("Undo1");
         QCOMPARE(app.Model(), bent);
         QVERIFY(redo->isEnabled());
-        QCOMPARE(redo->text(), QStringLiteral("Повторить: распрямление линий"));
+        QCOMPARE(MenuCaption(redo), QStringLiteral("Повторить: распрямление линий"));
         app.Trigger("Redo1");
         QCOMPARE(app.Model(), straight);
-        QCOMPARE(app.Form->menuBar()->actions().at(1)->text(), QStringLiteral("Правка"));
+        QCOMPARE(MenuCaption(app.Form->menuBar()->actions().at(1)), QStringLiteral("Правка"));
     }
 
     void LevelImageIsWhatTheWindowShows() {

@@ -137,7 +137,8 @@ private slots:
         QTest::mouseMove(app.Form->ActiveLevelWindow()->viewport(), QPoint(5, 5));
         QCOMPARE(app.Panel(13), QStringLiteral("Вход не назначен"));
         QCOMPARE(app.Panel(14), QStringLiteral("Выход не назначен"));
-        QVERIFY(app.Find<QLabel>("Panel13")->styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(app.Find<QLabel>("Panel13")->palette().color(QPalette::WindowText),
+                 QColor(Qt::red));
     }
 
     void RootListShowsOneWindowAPlane() {

@@ -31,6 +31,15 @@ inline std::string W(const char* utf8) {
     return Utf8ToCp1251(utf8);
 }
 
+// A menu item's caption as the user reads it: without the mark of its access letter.
+inline QString MenuCaption(const QAction* action) {
+    QString text = action->text();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('&'))
+            text.remove(i, 1); // "&&" leaves one "&", which the loop then steps over
+    return text;
+}
+
 // A start folder holding the supplied MB.INI and NODES.INI.
 inline std::string StartFolder(const QTemporaryDir& dir) {
     for (const char* name : {"MB.INI", "NODES.INI"})
@@ -41,13 +50,19 @@ inline std::string StartFolder(const QTemporaryDir& dir) {
     return dir.path().toStdString();
 }
 
+// The application started in a fresh start folder; what it keeps for the user goes to a fresh
+// configuration folder, or to the one given, which another run may have used.
 struct TApp {
     QTemporaryDir Dir;
-    TDocument Doc{ReadSettings(StartFolder(Dir))};
+    std::string ConfigDir;
+    TDocument Doc;
     TScriptedPort Port;
     std::unique_ptr<TForm1> Form;
 
-    TApp() {
+    explicit TApp(const std::string& configDir = {})
+        : ConfigDir(configDir.empty() ? Dir.filePath(QStringLiteral("config")).toStdString()
+                                      : configDir),
+          Doc(ReadSettings(StartFolder(Dir), {}, ConfigDir)) {
         Form = std::make_unique<TForm1>(Doc, Port);
         Form->show();
         QApplication::setActiveWindow(Form.get());

@@ -106,7 +106,8 @@ private slots:
         QVERIFY(!app.Model().IsNode(1));
         QCOMPARE(app.Model()[2].InLinks[1], FirstLinkPos);
         models.push_back(app.Model());
-        QCOMPARE(app.Find<QAction>("Undo1")->text(), QStringLiteral("Отменить: удаление узла"));
+        QCOMPARE(MenuCaption(app.Find<QAction>("Undo1")),
+                 QStringLiteral("Отменить: удаление узла"));
 
         for (std::size_t i = models.size() - 1; i > 1; --i) {
             app.Trigger("Undo1");

@@ -62,7 +62,7 @@ private slots:
         Dir = std::make_unique<QTemporaryDir>();
         WriteFileSafely(Dir->filePath(QStringLiteral("MB.INI")).toStdString(), OldIni);
         TSettings settings;
-        settings.StartDir = Dir->path().toStdString();
+        settings.SettingsFile = Dir->filePath(QStringLiteral("MB.INI")).toStdString();
         settings.ForeGround = 1;
         settings.BackGround = 2;
         Doc = std::make_unique<TDocument>(settings);
@@ -190,8 +190,8 @@ private slots:
     }
 
     void ApplyReportsAFileThatCannotBeWritten() {
-        const std::string missing = Dir->filePath(QStringLiteral("missing")).toStdString();
-        Set([&](TSettings& settings) { settings.StartDir = missing; });
+        const std::string missing = Dir->filePath(QStringLiteral("missing/MB.INI")).toStdString();
+        Set([&](TSettings& settings) { settings.SettingsFile = missing; });
         Dialog->open();
         PickCell(4);
         QTest::mouseClick(Dialog->BitBtn4, Qt::LeftButton);

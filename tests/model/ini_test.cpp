@@ -85,7 +85,7 @@ TEST(Settings, ExitWritesColoursAndFlagsOnly) {
                                          "FontSize=99\r\nElasticLinks=NO\r\nShowNames=NO\r\n"
                                          "; note\r\n[Model]\r\nStartNumber=abc\r\n");
     TSettings settings;
-    settings.StartDir = dir.Path().string();
+    settings.SettingsFile = dir.File("MB.INI");
     settings.BackGround = 65535;
     settings.ForeGround = 0;
     settings.FontSize = 10;
@@ -101,7 +101,7 @@ TEST(Settings, ColoursAloneLeaveFlagsAsTheyWere) {
     test::TTempDir dir;
     test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nElasticLinks=NO\r\n");
     TSettings settings;
-    settings.StartDir = dir.Path().string();
+    settings.SettingsFile = dir.File("MB.INI");
     settings.BackGround = 7;
     settings.ForeGround = 8;
     settings.ElasticLinks = FlagOn;

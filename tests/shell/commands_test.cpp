@@ -59,6 +59,14 @@ TEST(Commands, FollowTheActiveWindowTheLevelAndTheSelection) {
     EXPECT_FALSE(enabled(TCommand::UpLevel));
 }
 
+TEST(Commands, TheRootListWaitsForAModel) {
+    TDocument document;
+    EXPECT_FALSE(Has(EnabledCommands(document), TCommand::RootLevel));
+    EXPECT_TRUE(Has(EnabledCommands(document), TCommand::Exit));
+    document.ChangeSession([](TSession& session) { ResetLevelState(session); });
+    EXPECT_TRUE(Has(EnabledCommands(document), TCommand::RootLevel));
+}
+
 TEST(Commands, NothingIsUndoneWhileAStepIsOpen) {
     TDocument document;
     document.Replace(NewModel(0));

@@ -21,7 +21,7 @@ protected:
         test::WriteBytes(dir.File("MB.INI"), "[Desktop]\r\nBackGround=1\r\nForeGround=2\r\n"
                                              "ShowNames=YES\r\n");
         TSettings settings;
-        settings.StartDir = dir.Path().string();
+        settings.SettingsFile = dir.File("MB.INI");
         settings.ForeGround = 1;
         settings.BackGround = 2;
         return settings;
@@ -120,7 +120,8 @@ TEST_F(OptionsDialogTest, ApplyWritesTheColoursPresetsDoNot) {
 }
 
 TEST_F(OptionsDialogTest, AColourFileThatCannotBeWrittenIsReported) {
-    Document.ChangeSettings([&](TSettings& settings) { settings.StartDir = Dir.File("missing"); });
+    Document.ChangeSettings(
+        [&](TSettings& settings) { settings.SettingsFile = Dir.File("missing/MB.INI"); });
     Dialog.Apply();
     ASSERT_EQ(Port.Errors.size(), 1u);
     EXPECT_NE(Port.Errors[0].find("missing"), std::string::npos);

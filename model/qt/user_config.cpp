@@ -1,0 +1,29 @@
+#include "model/qt/user_config.h"
+
+#include <QSettings>
+
+namespace korvald {
+
+TUserConfig::TUserConfig(const std::string& configDir) {
+    if (!configDir.empty())
+        File = std::make_unique<QSettings>(FilePath(configDir), QSettings::IniFormat);
+}
+
+TUserConfig::~TUserConfig() = default;
+
+QString TUserConfig::FilePath(const std::string& configDir) {
+    return QString::fromStdString(configDir) + QStringLiteral("/constructor.conf");
+}
+
+QVariant TUserConfig::Value(const QString& key) const {
+    return File ? File->value(key) : QVariant();
+}
+
+void TUserConfig::SetValue(const QString& key, const QVariant& value) {
+    if (!File)
+        return;
+    File->setValue(key, value);
+    File->sync();
+}
+
+} // namespace korvald
