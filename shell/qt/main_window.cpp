@@ -59,8 +59,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::OpenStartupModel(const std::string& path) {
-    Newfile1Click();
-    LoadModelFile(path, true);
+    if (!LoadModelFile(path, true) && LevelWindows().isEmpty())
+        Newfile1Click();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
