@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-liberation2
     clang-format-14
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()
