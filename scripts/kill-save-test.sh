@@ -2,11 +2,11 @@
 # Kills saves with SIGKILL at random moments and checks, after each, that the target is whole
 # (exactly its old or its new contents), then that the next save leaves no temporary file
 # behind.
-#   bash scripts/kill-save-test.sh [KGF [ROUNDS]]      (defaults: build/ci/bin/kgf, 25)
+#   bash scripts/kill-save-test.sh [KGF [ROUNDS]]      (defaults: build/ci/bin/kgf, 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kgf=$(realpath "${1:-build/ci/bin/kgf}")
-rounds=${2:-25}
+rounds=${2:-20}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -22,18 +22,33 @@ done
 cd "$work"
 cp a.kgf target.kgf
 
-# Kill moments spread over the time one whole save takes.
+# Kill moments: in odd rounds spread over the time one whole save takes, in even rounds soon
+# after the temporary file shows, while it is written, synced and renamed (a few milliseconds).
 start=$(date +%s%N)
 "$kgf" resave b.kgf target.kgf
 span_ms=$((($(date +%s%N) - start) / 1000000 + 1))
+temp_shows() { # the save's process, the temporary files there before it
+    while kill -0 "$1" 2>/dev/null; do
+        for name in $(compgen -G '.korvald-*' || true); do
+            [[ " $2 " == *" $name "* ]] || return 0
+        done
+    done
+    return 1
+}
 
 killed=0
-left=0
+leftovers=""
 for round in $(seq 1 "$rounds"); do
     source=$([ $((round % 2)) -eq 0 ] && echo a.kgf || echo b.kgf)
+    before=$(compgen -G '.korvald-*' || true)
     "$kgf" resave "$source" target.kgf &
     pid=$!
-    sleep "$(printf '0.%03d' $((RANDOM % span_ms % 1000)))"
+    if [ $((round % 2)) -eq 0 ]; then
+        temp_shows "$pid" "$before" || true
+        for ((spin = RANDOM % 400; spin > 0; spin--)); do :; done
+    else
+        sleep "$(printf '0.%03d' $((RANDOM % span_ms % 1000)))"
+    fi
     if kill -9 "$pid" 2>/dev/null; then
         killed=$((killed + 1))
     fi
@@ -42,10 +57,9 @@ for round in $(seq 1 "$rounds"); do
         echo "kill-save: round $round: the target is neither the old nor the new model" >&2
         exit 1
     fi
-    if [ "$(ls -A | wc -l)" -gt 3 ]; then
-        left=$((left + 1))
-    fi
+    leftovers+=" $(compgen -G '.korvald-*' || true)"
 done
+left=$(echo $leftovers | tr ' ' '\n' | sort -u | grep -c . || true)
 
 "$kgf" resave a.kgf target.kgf
 cmp -s target.kgf a.kgf
@@ -54,5 +68,5 @@ if [ -n "$remaining" ]; then
     echo "kill-save: left behind after the next save:" $remaining >&2
     exit 1
 fi
-echo "kill-save: $rounds saves of ${span_ms} ms, $killed killed on the way ($left left a" \
-    "temporary file); the target was whole every time and nothing was left behind"
+echo "kill-save: $rounds saves of ${span_ms} ms, $killed killed on the way, $left temporary" \
+    "files left by them; the target was whole every time and nothing was left after the next save"
