@@ -52,15 +52,18 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
                "[--force]\n";
         return ExitUsage;
     }
+    if (const int status = RefuseInputAsOutput(files[0], files[1], err); status != ExitOk)
+        return status;
     TModel model;
     if (const int status = LoadModel(files[0], model, err); status != ExitOk)
         return status;
     const TCheckReport report = CheckGraph(model);
-    PrintReport(report, out);
+    // Standard output carries the program alone.
+    PrintReport(report, files[1] == StandardOutput ? err : out);
     TForcePort port(force, err);
     if (!MayGenerate(report.Outcome, port))
         return CheckStatus(report.Outcome);
-    return Report(MakeKRVFile(model, files[1]), err);
+    return WriteOutput(files[1], ProgramText(model), out, err);
 }
 
 } // namespace
@@ -68,8 +71,8 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
 TKgfCommand GenerateCommand() {
     return {"generate",
             "MODEL.kgf OUT.cpp [--force]",
-            "проверить граф и сгенерировать программу на C++; при возможных ошибках — только "
-            "с ключом --force",
+            "проверить граф и сгенерировать программу на C++ (OUT.cpp «-» — стандартный вывод); "
+            "при возможных ошибках — только с ключом --force",
             2,
             3,
             Generate};

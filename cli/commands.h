@@ -15,6 +15,7 @@ namespace korvald {
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitUsage = 64;   // EX_USAGE
 inline constexpr int ExitDataErr = 65; // EX_DATAERR
+inline constexpr int ExitOsErr = 71;   // EX_OSERR: out of memory
 inline constexpr int ExitIoErr = 74;   // EX_IOERR
 // The graph check's outcomes, for `check` and `generate`.
 inline constexpr int ExitPossibleErrors = 1;
@@ -45,7 +46,21 @@ int Report(const TFileResult& result, std::ostream& err);
 void PrintReport(const TCheckReport& report, std::ostream& out);
 int CheckStatus(TCheckOutcome outcome);
 
-// Loads `path` into `model`; the exit status, 0 when loaded.
+// Loads `path` into `model`; the exit status, 0 when loaded. What the reader tells the user
+// about a sound file goes to `err`.
 int LoadModel(const std::string& path, TModel& model, std::ostream& err);
+
+// The output name that stands for standard output.
+inline constexpr std::string_view StandardOutput = "-";
+
+// Refuses an output that is the input itself under whatever name (the same file, a link to
+// it): writing it would destroy the model before anything else could be made from it. The exit
+// status, 0 when the output is another file.
+int RefuseInputAsOutput(const std::string& input, const std::string& output, std::ostream& err);
+
+// Writes the bytes to the file `path` (replacing it safely), or to `out` when `path` is
+// StandardOutput; the exit status.
+int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+                std::ostream& err);
 
 } // namespace korvald

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <new>
 
 namespace korvald {
 namespace {
@@ -27,7 +28,7 @@ void Help(std::ostream& out) {
            "  --help     эта справка (после команды: вызов команды)\n"
            "  --version  версия программы\n\n"
            "Код выхода: 0 успех, 64 неверный вызов, 65 файл повреждён или не является\n"
-           "файлом модели, 74 файл не читается или не записывается.\n";
+           "файлом модели, 71 недостаточно памяти, 74 файл не читается или не записывается.\n";
 }
 
 int UsageError(std::string_view problem, std::ostream& err) {
@@ -66,7 +67,13 @@ int RunKgf(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << '\n';
         return ExitUsage;
     }
-    return command->Run(rest, out, err);
+    // Out of memory anywhere ends the run with a word to the user, not with an abort.
+    try {
+        return command->Run(rest, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "kgf: недостаточно памяти\n";
+        return ExitOsErr;
+    }
 }
 
 } // namespace korvald

@@ -1,7 +1,10 @@
 #include "cli/commands.h"
 
 #include "model/cp1251.h"
+#include "model/safe_file.h"
 #include "modelfile/kgf_file.h"
+
+#include <sys/stat.h>
 
 namespace korvald {
 
@@ -13,7 +16,34 @@ int Report(const TFileResult& result, std::ostream& err) {
 }
 
 int LoadModel(const std::string& path, TModel& model, std::ostream& err) {
-    return Report(LoadKGFFile(path, model), err);
+    const TFileResult result = LoadKGFFile(path, model);
+    if (!result.Notice.empty())
+        err << "kgf: " << Cp1251ToUtf8(result.Notice) << '\n';
+    return Report(result, err);
+}
+
+int RefuseInputAsOutput(const std::string& input, const std::string& output, std::ostream& err) {
+    struct stat in;
+    struct stat out;
+    if (output == StandardOutput || ::stat(input.c_str(), &in) != 0 ||
+        ::stat(output.c_str(), &out) != 0 || in.st_dev != out.st_dev || in.st_ino != out.st_ino)
+        return ExitOk;
+    err << "kgf: " << output << ": это сам входной файл " << input << "; запись в него отменена\n";
+    return ExitUsage;
+}
+
+int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+                std::ostream& err) {
+    if (path != StandardOutput) {
+        std::string error = WriteFileSafely(path, bytes);
+        return error.empty() ? ExitOk : Report({TFileStatus::IoError, std::move(error)}, err);
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out)
+        return ExitOk;
+    err << "kgf: стандартный вывод: запись не удалась\n";
+    return ExitIoErr;
 }
 
 } // namespace korvald

@@ -1,7 +1,9 @@
 #include "editor/arrows.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace korvald {
 namespace {
@@ -10,18 +12,26 @@ namespace {
 // and the barbs and dot around a tip that lies on the last segment.
 constexpr int ArrowReach = BarbLength + 2;
 
+// In 64 bits: the points may lie anywhere in the 32-bit range, and the reach past them with it.
 bool MayShow(const TRect& visible, int sx, int sy, int b1x, int b1y, int b2x, int b2y, int ex,
              int ey) {
-    const TRect bounds{std::min({sx, b1x, b2x, ex}) - ArrowReach,
-                       std::min({sy, b1y, b2y, ey}) - ArrowReach,
-                       std::max({sx, b1x, b2x, ex}) + ArrowReach + 1,
-                       std::max({sy, b1y, b2y, ey}) + ArrowReach + 1};
-    return bounds.Intersects(visible);
+    const std::int64_t left = std::min({sx, b1x, b2x, ex});
+    const std::int64_t right = std::max({sx, b1x, b2x, ex});
+    const std::int64_t top = std::min({sy, b1y, b2y, ey});
+    const std::int64_t bottom = std::max({sy, b1y, b2y, ey});
+    return right + ArrowReach + 1 > visible.Left && left - ArrowReach < visible.Right &&
+           bottom + ArrowReach + 1 > visible.Top && top - ArrowReach < visible.Bottom;
+}
+
+// A marker at the edge of the 32-bit range is cut to it; it lies far outside any window.
+int Clamped(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
 void DrawMarker(TCanvas& canvas, int x, int y) {
-    canvas.Ellipse(x - BendMarkerRadius, y - BendMarkerRadius, x + BendMarkerRadius,
-                   y + BendMarkerRadius);
+    canvas.Ellipse(
+        Clamped(std::int64_t{x} - BendMarkerRadius), Clamped(std::int64_t{y} - BendMarkerRadius),
+        Clamped(std::int64_t{x} + BendMarkerRadius), Clamped(std::int64_t{y} + BendMarkerRadius));
 }
 
 void DrawHead(TCanvas& canvas, int b2x, int b2y, int ex, int ey) {
@@ -52,7 +62,7 @@ int RoundHalfEven(double value) {
     const double floor = std::floor(value);
     const double rest = value - floor;
     const bool up = rest > 0.5 || (rest == 0.5 && std::fmod(floor, 2.0) != 0.0);
-    return static_cast<int>(up ? floor + 1 : floor);
+    return static_cast<int>(std::clamp<double>(up ? floor + 1 : floor, INT_MIN, INT_MAX));
 }
 
 void DrawArrow(TCanvas& canvas, int sx, int sy, int b1x, int b1y, int b2x, int b2y, int ex,

@@ -11,6 +11,8 @@ enum class TFileStatus { Ok, IoError, Damaged };
 struct TFileResult {
     TFileStatus Status = TFileStatus::Ok;
     std::string Message; // Windows-1251; empty when Ok
+    // Something the user is told once about an operation that succeeded (Windows-1251).
+    std::string Notice = {};
 
     explicit operator bool() const { return Status == TFileStatus::Ok; }
 };

@@ -1,9 +1,10 @@
 #include "model/ini.h"
 
+#include "model/system_error.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -165,7 +166,7 @@ std::string TIniFile::Save(const std::string& path) const {
         out << Text();
     out.flush();
     if (!out)
-        return path + ": " + std::strerror(errno);
+        return path + ": " + SystemErrorText(errno);
     return {};
 }
 

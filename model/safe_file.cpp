@@ -1,22 +1,48 @@
 #include "model/safe_file.h"
 
 #include "model/cp1251.h"
+#include "model/system_error.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
+#include <new>
 #include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvald {
 namespace {
 
 // Paths are the system's UTF-8; messages, like every text the user is shown, Windows-1251.
-std::string Failure(const std::string& path, int error) {
-    return Utf8ToCp1251(path) + ": " + std::strerror(error);
+std::string Failure(const std::string& path, const std::string& cause) {
+    return Utf8ToCp1251(path + ": " + cause);
 }
+
+std::string Failure(const std::string& path, int error) {
+    return Failure(path, SystemErrorText(error));
+}
+
+class TFd {
+public:
+    explicit TFd(int fd) : Fd(fd) {}
+    ~TFd() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+
+    int Get() const { return Fd; }
+    bool Valid() const { return Fd >= 0; }
+
+private:
+    int Fd;
+};
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -31,44 +57,245 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+ssize_t ReadSome(int fd, char* into, std::size_t size) {
+    ssize_t read = 0;
+    do
+        read = ::read(fd, into, size);
+    while (read < 0 && errno == EINTR);
+    return read;
+}
+
+// Where a chain of symbolic links ends: the file a save must replace. 0, or the error.
+int FollowLinks(const std::string& path, std::string& target) {
+    constexpr int MaxLinks = 40; // as the system's own limit on a path
+    target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(info.st_mode))
+            return 0;
+        if (hops == MaxLinks)
+            return ELOOP;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length <= 0)
+            return length < 0 ? errno : ENOENT;
+        link.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = target.rfind('/');
+        if (link.front() != '/' && slash != std::string::npos)
+            link = target.substr(0, slash + 1) + link;
+        target = std::move(link);
+    }
+}
+
+// What a non-regular target is, for the refusal.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "каталог";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "устройство";
+    if (S_ISFIFO(mode))
+        return "канал (FIFO)";
+    if (S_ISSOCK(mode))
+        return "сокет";
+    return "особый файл";
+}
+
+// Temporary files beside a target are named after a hash of the target's name, so that they
+// fit beside any name the folder allows and the next save to the same target finds them.
+std::string TempPrefix(const std::string& name) {
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string prefix = ".korvald-";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        prefix += Hex[(hash >> shift) & 0xF];
+    return prefix + "-";
+}
+
+constexpr std::string_view TempSuffix = ".tmp";
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Ours, or "<name>.tmp<digits>" that earlier versions of the program wrote.
+bool IsTempOf(std::string_view entry, const std::string& name, const std::string& prefix) {
+    if (entry.starts_with(prefix) && entry.ends_with(TempSuffix))
+        return true;
+    const std::string old = name + std::string(TempSuffix);
+    return entry.size() <= old.size() + 6 && entry.starts_with(old) &&
+           IsDigits(entry.substr(old.size()));
+}
+
+// A save holds a lock on its temporary file until the file is renamed, and the lock goes with
+// the process: a temporary file of ours that can be locked is one a killed save left behind.
+void RemoveLeftovers(int dirFd, const std::string& name) {
+    const int listFd = ::dup(dirFd);
+    if (listFd < 0)
+        return;
+    DIR* dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return;
+    }
+    const std::string prefix = TempPrefix(name);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempOf(entry->d_name, name, prefix))
+            continue;
+        const TFd fd(::openat(dirFd, entry->d_name,
+                              O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        struct stat opened;
+        struct stat named;
+        if (!fd.Valid() || ::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            opened.st_uid != ::geteuid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Still the file that was locked, not one a new save has just made under the name.
+        if (::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// A fresh temporary file, locked; its name in `temp`. -1 with errno on failure.
+int CreateTemp(int dirFd, const std::string& name, mode_t mode, std::string& temp) {
+    std::random_device seed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char digits[9];
+        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(seed()));
+        temp = TempPrefix(name) + digits + std::string(TempSuffix);
+        const int fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+// The old file's permission bits, and its owner and group as far as the user may set them: a
+// user who may not give the file away keeps it, in the old group where they belong to it, else
+// in their own.
+bool KeepAttributes(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+        errno = 0;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// 0, or the error; the temporary file is gone either way unless it became the target.
+int WriteBeside(int dirFd, const std::string& name, const struct stat* old,
+                std::string_view bytes) {
+    std::string temp;
+    // Private until it has the old file's permissions; a new file gets what the umask allows.
+    const TFd fd(CreateTemp(dirFd, name, old ? 0600 : 0666, temp));
+    if (!fd.Valid())
+        return errno;
+    if ((old && !KeepAttributes(fd.Get(), *old)) || !WriteAll(fd.Get(), bytes) ||
+        ::fsync(fd.Get()) != 0 || ::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) != 0) {
+        const int error = errno;
+        ::unlinkat(dirFd, temp.c_str(), 0);
+        return error;
+    }
+    // The rename itself reaches the disk with the folder.
+    ::fsync(dirFd);
+    return 0;
+}
+
+// A folder the user may write in but not list still takes the file, only without the clean-up
+// and without syncing the folder.
+int OpenFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::string TooLarge(const std::string& path) {
+    return Failure(path, "файл больше " + std::to_string(MaxFileSize >> 20) +
+                             " МБ, слишком велик для файла модели");
+}
+
 } // namespace
 
 std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
-    std::random_device seed;
-    const std::string temp = path + ".tmp" + std::to_string(seed() % 1000000);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
+    std::string target;
+    if (const int error = FollowLinks(path, target); error != 0)
+        return Failure(path, error);
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : target.substr(0, slash);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty())
+        return Failure(path, EISDIR);
+    const TFd dirFd(OpenFolder(folder));
+    if (!dirFd.Valid())
         return Failure(path, errno);
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
+
+    struct stat old;
+    const bool exists = ::fstatat(dirFd.Get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT)
+        return Failure(path, errno);
+    if (exists && !S_ISREG(old.st_mode))
+        return Failure(path, "это " + KindOf(old.st_mode) + ", а не обычный файл; он не изменён");
+    if (exists && old.st_nlink > 1)
+        return Failure(path, "у файла есть другие имена (жёсткие ссылки); замена отделила бы "
+                             "его от них, поэтому он не изменён");
+
+    RemoveLeftovers(dirFd.Get(), name);
+    if (const int error = WriteBeside(dirFd.Get(), name, exists ? &old : nullptr, bytes);
+        error != 0)
         return Failure(path, error);
-    }
-    if (::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return Failure(path, error);
-    }
     return {};
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    const TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat info;
+    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
         error = Failure(path, errno);
         return false;
     }
-    bytes.clear();
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int readError = errno;
-    std::fclose(file);
-    if (failed) {
-        error = Failure(path, readError);
+    if (S_ISDIR(info.st_mode)) {
+        error = Failure(path, EISDIR);
+        return false;
+    }
+    // A regular file knows its size: a larger one is refused unread, any other is read into one
+    // piece of its size. Pipes and devices tell nothing and are read up to the limit.
+    const std::size_t size = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+    if (size > MaxFileSize) {
+        error = TooLarge(path);
+        return false;
+    }
+    try {
+        bytes.clear();
+        bytes.resize(size);
+        std::size_t got = 0;
+        ssize_t read = 1;
+        while (got < size && (read = ReadSome(fd.Get(), bytes.data() + got, size - got)) > 0)
+            got += static_cast<std::size_t>(read);
+        bytes.resize(got);
+        // What comes past the size: all of a pipe or a device, or what a file grew by meanwhile.
+        char more[65536];
+        while (read > 0 && (read = ReadSome(fd.Get(), more, sizeof more)) > 0) {
+            if (bytes.size() + static_cast<std::size_t>(read) > MaxFileSize) {
+                error = TooLarge(path);
+                return false;
+            }
+            bytes.append(more, static_cast<std::size_t>(read));
+        }
+        if (read < 0) {
+            error = Failure(path, errno);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        error = Failure(path, ENOMEM);
         return false;
     }
     return true;

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace korvald {
 
-// Writes the whole file beside the old one under a temporary name and renames it over the old
-// one only once every byte is written and flushed, so a failure half-way never costs the user
-// the file they had. Empty on success, else a message (Windows-1251, like every message) naming
-// the file and the cause.
+// The largest file ReadWholeFile takes. The largest model the editor can hold is a few
+// megabytes; anything past this is not a model file, and an endless input (a device, a pipe)
+// stops here instead of filling the memory.
+inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
+
+// Writes the whole file beside the old one under a short temporary name and renames it over the
+// old one only once every byte is written and synced, so a failure half-way never costs the user
+// the file they had. A symbolic link is followed and the file it names is replaced; the new file
+// takes the old one's permission bits (and its owner and group where the user may set them). A
+// target that is not a regular file (a folder, a device, a pipe, a socket) or that has other hard
+// links, which a replacement would split off, is refused and left alone. Temporary files that a
+// killed save left beside the target are removed first. Empty on success, else a message
+// (Windows-1251, like every message) naming the file and the cause.
 std::string WriteFileSafely(const std::string& path, std::string_view bytes);
 
-// Reads a whole file; false (with the message in `error`) when it cannot be read.
+// Reads a whole file of at most MaxFileSize bytes, sized once to the file where the system knows
+// its size; false (with the message in `error`) when it cannot be read or is larger.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 
 } // namespace korvald

@@ -42,6 +42,13 @@ const std::string& NodeLimitMessage() {
     return text;
 }
 
+const std::string& LevelLimitMessage() {
+    static const std::string text = Utf8ToCp1251(
+        "Превышено максимальное число уровней для данной версии: номер уровня не больше " +
+        std::to_string(MaxLevel));
+    return text;
+}
+
 TItemRec FreeRecord(int slot) {
     TItemRec rec;
     rec.Name = "Empty" + std::to_string(slot);
@@ -151,6 +158,11 @@ TMadeNode MakeNode(TEdit& edit, int startNumber, const TNewNode& node) {
     const std::optional<int> slot = NextNodeSlot(model, startNumber);
     if (!slot)
         return {0, NodeLimitMessage()};
+    const std::int32_t level = node.SubLevel != 0 ? node.SubLevel : model.FreeLevel;
+    // FreeLevel moves past the level made, and must fit the file as well.
+    if (OpensSublevel(node.Kind) &&
+        (level > MaxLevel || (level == model.FreeLevel && level >= MaxLevel)))
+        return {0, LevelLimitMessage()};
     const int s = *slot;
     TItemRec rec;
     rec.Number = s;
@@ -166,7 +178,7 @@ TMadeNode MakeNode(TEdit& edit, int startNumber, const TNewNode& node) {
     if (OpensSublevel(node.Kind)) {
         rec.SubInput = NoNode;
         rec.SubOutput = NoNode;
-        rec.SubLevel = node.SubLevel != 0 ? node.SubLevel : model.FreeLevel;
+        rec.SubLevel = level;
         if (rec.SubLevel == model.FreeLevel)
             edit.Set(model.FreeLevel, model.FreeLevel + 1);
     }

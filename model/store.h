@@ -25,6 +25,7 @@ inline constexpr int FirstLinkPos = 2; // position 1 of a link list holds the ne
 inline constexpr int LastLinkPos = 10;
 inline constexpr int MaxVars = 200;
 inline constexpr int FirstSublevel = 10; // levels 1..9 are the top planes
+inline constexpr int MaxLevel = 9999;    // the model file holds a level number in four characters
 
 inline constexpr std::size_t NameWidth = 30;
 inline constexpr std::size_t ConditionWidth = 50;
@@ -36,6 +37,8 @@ inline constexpr std::int32_t FlagOff = 0;
 
 // "Превышено максимальное число узлов для данной версии", in Windows-1251.
 const std::string& NodeLimitMessage();
+// The refusal of a node that would open a level past MaxLevel, in Windows-1251.
+const std::string& LevelLimitMessage();
 
 using TLinkList = std::array<std::int32_t, LastLinkPos + 1>;
 using TLinkPoints = std::array<TPoint, LastLinkPos + 1>;
@@ -168,7 +171,7 @@ struct TMadeNode {
 };
 
 // Makes a node in the first free slot above startNumber; refused with NodeLimitMessage when
-// the model is full.
+// the model is full, and with LevelLimitMessage when the level it would open is past MaxLevel.
 TMadeNode MakeNode(TEdit& edit, int startNumber, const TNewNode& node);
 
 // Deletes a node with every link at both ends; a level input or output it was stops being one.

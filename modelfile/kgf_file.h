@@ -27,8 +27,10 @@ TFileResult SaveKGFFile(const TModel& model, const std::string& path,
 
 // Reads the whole file before it changes anything: only a sound model replaces `model`, whole.
 // On failure `model` is not touched. A damaged file is TFileStatus::Damaged with a message
-// naming the line and what was expected there; a file that cannot be read is
-// TFileStatus::IoError. Progress: range 0..Items, then each node's number as it is read.
+// naming the line and what was expected there; a file that cannot be read (or is larger than
+// MaxFileSize, or does not fit in memory) is TFileStatus::IoError. A node in slot 999 moves to
+// slot 1000 and the result's Notice says so. Progress: range 0..Items, then the count of nodes
+// read so far, and once the whole file is read the end of the range, whatever Items said.
 TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress& progress = {});
 TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& progress = {});
 

@@ -53,6 +53,9 @@ inline constexpr std::string_view EndAll = "END_ALL";
 
 // Widths of the fields the reader takes by position.
 inline constexpr std::size_t NumberWidth = 4; // Items, Free level, Item Number, Level, Sublevel
+// What NumberWidth characters hold.
+inline constexpr std::int32_t MinShortNumber = -999;
+inline constexpr std::int32_t MaxShortNumber = MaxLevel;
 inline constexpr std::size_t ModelNameWidth = 255;
 inline constexpr std::size_t SubInOutWidth = 10; // "input,output"
 

@@ -1,6 +1,7 @@
 #include "modelfile/kgf_file.h"
 
 #include "model/cp1251.h"
+#include "model/variables.h"
 #include "modelfile/kgf_format.h"
 
 namespace korvald {
@@ -16,8 +17,8 @@ public:
 
     // A line break would split the field over two lines of the file.
     void Field(std::string_view field, const std::string& where) {
-        if (Message.empty() && field.find('\n') != std::string_view::npos)
-            Message = where + ": перевод строки внутри поля";
+        if (field.find('\n') != std::string_view::npos)
+            Refuse(where + ": перевод строки внутри поля");
     }
 
     // A text line equal to its block's end marker would end the block early when read back.
@@ -29,22 +30,40 @@ public:
             if (!Message.empty())
                 return;
             if (line == marker)
-                Message = where + ": строка текста «" + std::string(marker) +
-                          "» совпадает с концом своего блока";
+                Refuse(where + ": строка текста «" + std::string(marker) +
+                       "» совпадает с концом своего блока");
             Field(line, where);
         }
     }
 
     // The reader ends a variable's name at the first ":" and its kind at the first "=".
     void VarName(std::string_view name, const std::string& where) {
-        if (Message.empty() && name.find_first_of(":=") != std::string_view::npos)
-            Message = where + ": имя содержит «:» или «=»";
+        if (name.find_first_of(":=") != std::string_view::npos)
+            Refuse(where + ": имя содержит «:» или «=»");
         Field(name, where);
+    }
+
+    // A number the reader would take differently, or refuse.
+    void Number(std::int64_t value, std::int64_t min, std::int64_t max, const std::string& where,
+                std::string_view what) {
+        if (Message.empty() && (value < min || value > max))
+            Message = where + ": " + std::string(what) + " " + std::to_string(value) +
+                      " вне пределов от " + std::to_string(min) + " до " + std::to_string(max) +
+                      "; файл модели не может хранить такое число";
+    }
+
+private:
+    void Refuse(const std::string& message) {
+        if (Message.empty())
+            Message = message + "; файл модели не может хранить такой текст";
     }
 };
 
 void CheckModel(const TModel& model, TFirstProblem& problem) {
     const std::string where = "Модель";
+    problem.Number(model.FreeLevel, MinShortNumber, MaxShortNumber, where,
+                   "номер свободного уровня");
+    problem.Number(model.VarCount, 0, MaxVars, where, "число переменных");
     problem.Field(model.ModelName, where);
     for (const std::string& option : model.ModBegOptions)
         problem.Field(option, where);
@@ -54,8 +73,23 @@ void CheckModel(const TModel& model, TFirstProblem& problem) {
     problem.Text(model.ModelBegin, ModelBeginEnd, where);
 }
 
+// `links` and `link` name the list's links in the plural and in the singular.
+void CheckLinks(const TLinkList& list, const std::string& where, const std::string& links,
+                const std::string& link, TFirstProblem& problem) {
+    problem.Number(std::int64_t{list[1]} - FirstLinkPos, 0, LastLinkPos - 1, where,
+                   "число " + links);
+    for (int j = FirstLinkPos; j < LinkEnd(list); ++j)
+        problem.Number(list[j], 1, MaxSlot, where, "узел " + link);
+}
+
 void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& problem) {
     const std::string where = "Узел " + std::to_string(rec.Number);
+    problem.Number(rec.Level, MinShortNumber, MaxShortNumber, where, "уровень");
+    problem.Number(rec.SubLevel, MinShortNumber, MaxShortNumber, where, "подуровень");
+    problem.Number(rec.SubInput, 0, MaxSlot, where, "вход подуровня");
+    problem.Number(rec.SubOutput, 0, MaxSlot, where, "выход подуровня");
+    CheckLinks(rec.InLinks, where, "входных ссылок", "входной ссылки", problem);
+    CheckLinks(rec.OutLinks, where, "выходных ссылок", "выходной ссылки", problem);
     problem.Field(rec.Name, where);
     for (int k = 1; k <= 6; ++k)
         problem.Field(rec.Params[k], where);
@@ -78,12 +112,11 @@ std::string KGFProblem(const TModel& model) {
     const int varCount = std::clamp(model.VarCount, 0, MaxVars);
     for (int i = 1; i <= varCount && problem.Message.empty(); ++i) {
         const std::string where = "Переменная " + std::to_string(i);
+        problem.Number(model.VarKinds[i], VarInt, VarDouble, where, "вид");
         problem.VarName(model.VarNames[i], where);
         problem.Field(model.VarValues[i], where);
     }
-    if (problem.Message.empty())
-        return {};
-    return Utf8ToCp1251(problem.Message + "; файл модели не может хранить такой текст");
+    return Utf8ToCp1251(problem.Message);
 }
 
 } // namespace korvald

@@ -8,6 +8,8 @@
 #include "modelfile/kgf_format.h"
 #include "modelfile/kgf_lines.h"
 
+#include <new>
+
 namespace korvald {
 namespace {
 
@@ -53,12 +55,18 @@ public:
         Variables();
         NodeTexts();
         ModelTexts();
+        // The bar ends full whatever the "Items:" line said.
+        const int read = std::max(static_cast<int>(Model.Nodes.size()), 1);
+        if (read != Items)
+            Progress.SetRange(0, read);
+        Progress.SetPosition(read);
     }
 
 private:
     TLineReader In;
     TReadModel& Model;
     const TProgress& Progress;
+    int Items = 0;
     int LastNode = 0;
 
     std::string_view Line(std::string_view expected) {
@@ -94,11 +102,10 @@ private:
         Line("ожидался заголовок файла модели");
         Model.ModelName =
             Piece(Line("ожидалась строка «Model name:…»"), ModelNameLabel.size(), ModelNameWidth);
-        const int items =
-            LabelNumber(ItemsLabel, NumberWidth, "ожидалось число узлов после «Items:»");
-        Progress.SetRange(0, items);
-        Model.Nodes.reserve(std::clamp(items, 0, MaxSlot));
-        Model.Texts.reserve(std::clamp(items, 0, MaxSlot));
+        Items = LabelNumber(ItemsLabel, NumberWidth, "ожидалось число узлов после «Items:»");
+        Progress.SetRange(0, Items);
+        Model.Nodes.reserve(std::clamp(Items, 0, MaxSlot));
+        Model.Texts.reserve(std::clamp(Items, 0, MaxSlot));
         Model.FreeLevel = LabelNumber(FreeLevelLabel, NumberWidth,
                                       "ожидался номер свободного уровня после «Free level:»");
         Skip("");
@@ -123,8 +130,10 @@ private:
     void Node(int n, std::string_view line) {
         if (n < 1 || n > MaxSlot)
             In.Fail("ожидался номер узла от 1 до " + std::to_string(MaxSlot), line);
-        if (n == NoNode)
-            In.Fail("ожидался номер узла, отличный от 999 (он означает «нет узла»)", line);
+        if (n == MaxSlot && LastNode == NoNode)
+            In.Fail("ожидался номер узла меньше 1000: узел 999 переходит на место 1000, так как "
+                    "номер 999 означает «нет узла»",
+                    line);
         if (n <= LastNode)
             In.Fail("ожидался номер узла больше " + std::to_string(LastNode) +
                         " (узлы идут по возрастанию номеров)",
@@ -157,7 +166,7 @@ private:
         for (int j = FirstLinkPos; j < rec.OutLinks[1]; ++j)
             texts.LinkSources[j].emplace();
         LastNode = n;
-        Progress.SetPosition(n);
+        Progress.SetPosition(static_cast<int>(Model.Nodes.size()));
     }
 
     // A level's input and output name one of its nodes, 999 for none, 0 for a node that opens
@@ -250,6 +259,9 @@ private:
             const std::size_t equals = line.find('=');
             if (colon == std::string_view::npos || equals == std::string_view::npos)
                 In.Fail(expected, line);
+            // The writer could not write such a name back.
+            if (equals < colon)
+                In.Fail("ожидалась переменная «имя:тип=значение» с именем без «=»", line);
             ++count;
             Model.VarNames[count] = CutText(line.substr(0, colon), VarWidth);
             // An unknown kind word leaves the kind as it was.
@@ -312,7 +324,8 @@ private:
 };
 
 // A fresh model: slots the file passes over stay free, and the input side of every link is
-// rebuilt from its output side, which is all the file holds of it.
+// rebuilt from its output side, which is all the file holds of it. A node in slot 999, which
+// means "no node" everywhere else, moves to slot 1000, which the editor uses in its place.
 TModel Install(TReadModel& read) {
     TModel model;
     model.ModelName = std::move(read.ModelName);
@@ -335,6 +348,8 @@ TModel Install(TReadModel& read) {
     model.ModelForward = std::move(read.ModelForward);
     model.ModelBegin = std::move(read.ModelBegin);
     TEdit edit(model);
+    if (model.IsNode(NoNode))
+        RenumberItem(edit, NoNode, MaxSlot);
     CopyOutBends(edit, AllNodes);
     return model;
 }
@@ -342,14 +357,20 @@ TModel Install(TReadModel& read) {
 } // namespace
 
 TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& progress) {
-    TReadModel read;
+    TFileResult result;
     try {
+        TReadModel read;
         TKgfReader(bytes, read, progress).Read();
+        if (!read.Nodes.empty() && read.Nodes.back().Number == NoNode)
+            result.Notice = Utf8ToCp1251("узел 999 получил номер 1000, так как номер 999 "
+                                         "означает «нет узла»; все ссылки на узел следуют за ним");
+        model = Install(read);
     } catch (const TDamaged& damaged) {
         return {TFileStatus::Damaged, damaged.Message};
+    } catch (const std::bad_alloc&) {
+        return {TFileStatus::IoError, Utf8ToCp1251("недостаточно памяти, чтобы прочитать файл")};
     }
-    model = Install(read);
-    return {};
+    return result;
 }
 
 TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress& progress) {
@@ -358,8 +379,9 @@ TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress&
     if (!ReadWholeFile(path, bytes, error))
         return {TFileStatus::IoError, error};
     TFileResult result = ParseKGF(bytes, model, progress);
-    if (!result)
-        result.Message = Utf8ToCp1251(path) + ": " + result.Message;
+    for (std::string* text : {&result.Message, &result.Notice})
+        if (!text->empty())
+            *text = Utf8ToCp1251(path) + ": " + *text;
     return result;
 }
 

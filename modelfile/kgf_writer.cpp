@@ -208,7 +208,7 @@ TFileResult SaveKGFFile(const TModel& model, const std::string& path, const TPro
     if (std::string problem = KGFProblem(model); !problem.empty())
         return {TFileStatus::Damaged, Utf8ToCp1251(path) + ": " + problem};
     if (std::string error = WriteFileSafely(path, KGFText(model, progress)); !error.empty())
-        return {TFileStatus::IoError, Utf8ToCp1251(error)};
+        return {TFileStatus::IoError, std::move(error)};
     return {};
 }
 

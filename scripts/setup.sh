@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n
     clang-format-14
     dpkg-dev file desktop-file-utils appstream shared-mime-info man-db
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()

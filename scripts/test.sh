@@ -2,7 +2,8 @@
 # Sets everything up, checks the formatting, builds and runs every test: once in a
 # warnings-as-errors build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Both builds hold the core, the command-line tool and the desktop application with all their
-# tests.
+# tests. Then saves are killed at random moments, and the model file reader is fuzzed for half
+# a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,13 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNI
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+bash scripts/kill-save-test.sh build/ci/bin/kgf
+
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DKORVALD_FUZZ=ON -DKORVALD_GUI=OFF -DKORVALD_BENCH=OFF -DKORVALD_TESTS=OFF
+cmake --build build/fuzz -j "$jobs" --target fuzz_kgf_reader
+mkdir -p build/fuzz/corpus
+build/fuzz/fuzz/fuzz_kgf_reader -dict=fuzz/kgf.dict -max_len=16384 -max_total_time=30 \
+    -artifact_prefix=build/fuzz/ -print_final_stats=1 \
+    build/fuzz/corpus fuzz/corpus examples tests/data/modelfile

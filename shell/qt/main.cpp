@@ -1,19 +1,21 @@
 #include "editor/qt/qt_canvas.h"
 #include "model/document.h"
 #include "model/places.h"
+#include "shell/qt/application.h"
 #include "shell/qt/command_line.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/translation.h"
 
-#include <QApplication>
 #include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+namespace {
+
+int Run(korvald::TApplication& app) {
     QApplication::setApplicationName(QStringLiteral("MB"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvald.constructor"));
     korvald::LoadQtTranslation(app);
@@ -38,8 +40,24 @@ int main(int argc, char** argv) {
     korvald::RegisterDialogWindows(port);
     korvald::TForm1 form(document, port);
     port.SetParent(&form);
+    app.SetPort(&port);
     form.show();
     if (command.Model)
         form.OpenStartupModel(*command.Model);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    app.SetPort(nullptr);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    korvald::TApplication app(argc, argv);
+    try {
+        return Run(app);
+    } catch (const std::bad_alloc&) {
+        app.SetPort(nullptr);
+        app.OutOfMemory();
+        return korvald::TApplication::OutOfMemoryExit;
+    }
 }

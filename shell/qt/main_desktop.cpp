@@ -118,9 +118,8 @@ void TForm1::UpdateRecentMenu() {
     FileMenu->insertActions(RecentPlace, entries);
 }
 
-void TForm1::OpenModel(const std::string& path, bool autoClose) {
-    if (Newfile1Click())
-        LoadModelFile(path, autoClose);
+void TForm1::OpenModel(const std::string& path) {
+    LoadModelFile(path, false);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

@@ -66,7 +66,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::OpenStartupModel(const std::string& path) {
-    OpenModel(path, true);
+    if (!LoadModelFile(path, true) && LevelWindows().isEmpty())
+        Newfile1Click();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -42,11 +42,12 @@ public:
     TForm1(TDocument& document, TQuestionPort& port, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The model named on the command line: New, then the file, the window closing by itself.
+    // The model named on the command line, opened as Open opens it, the file operation window
+    // closing by itself; when it cannot be opened and no model is shown yet, a new one.
     void OpenStartupModel(const std::string& path);
     // A model chosen without the open dialog (the recent list, a dropped file, the command
     // line): Open with that file.
-    void OpenModel(const std::string& path, bool autoClose = false);
+    void OpenModel(const std::string& path);
     // The file the model was last loaded from or saved to; empty for a model never saved.
     const std::string& ModelFile() const { return OwnFile; }
     QStringList RecentFiles() const;
@@ -160,8 +161,10 @@ private:
     // Runs one file operation in the file operation window; its result.
     TFileResult RunFileOp(const std::string& caption, const TFileOpDialog::TOperation& operation,
                           bool autoClose = false);
-    // Loads into the model that New has just made and shows it in the level windows.
-    void LoadModelFile(const std::string& path, bool autoClose);
+    // Reads a model file and, once the shown model may go, shows it; false when it did not.
+    bool LoadModelFile(const std::string& path, bool autoClose);
+    // Puts a model in place of the shown one, as New and Open do: one window, for plane 1.
+    void ShowModel(TModel model);
 };
 
 } // namespace korvald

@@ -39,32 +39,39 @@ TFileResult TForm1::RunFileOp(const std::string& caption,
     return dialog.Result;
 }
 
-void TForm1::LoadModelFile(const std::string& path, bool autoClose) {
+// The file is read and checked whole first: the model shown gives way only to a sound one, and
+// only once the user has had the chance to save it.
+bool TForm1::LoadModelFile(const std::string& path, bool autoClose) {
     TModel loaded;
     const TFileResult result = RunFileOp(
         LoadCaption(path),
         [&](const TProgress& progress) { return LoadKGFFile(path, loaded, progress); }, autoClose);
-    if (!result)
-        return;
-    Doc.Replace(std::move(loaded));
+    if (!result || !OfferToSave(Doc, Questions, [this] { return Saveas1Click(); }))
+        return false;
+    ShowModel(std::move(loaded));
     UsingFile(path);
+    if (!result.Notice.empty())
+        Questions.ShowMessage(result.Notice);
+    return true;
+}
+
+void TForm1::ShowModel(TModel model) {
+    CloseLevelWindows();
+    Doc.Replace(std::move(model));
+    Doc.ChangeSettings([](TSettings& settings) { settings.Scale = DefaultScale; });
+    Doc.ChangeSession([](TSession& session) { ResetLevelState(session); });
+    NewLevelWindow();
 }
 
 bool TForm1::Newfile1Click() {
     if (!OfferToSave(Doc, Questions, [this] { return Saveas1Click(); }))
         return false;
-    CloseLevelWindows();
     OwnFile.clear();
-    Doc.Replace(NewModel(Doc.Settings().StartNumber));
-    Doc.ChangeSettings([](TSettings& settings) { settings.Scale = DefaultScale; });
-    Doc.ChangeSession([](TSession& session) { ResetLevelState(session); });
-    NewLevelWindow();
+    ShowModel(NewModel(Doc.Settings().StartNumber));
     return true;
 }
 
 void TForm1::Openfile1Click() {
-    if (!Newfile1Click())
-        return;
     if (const auto path = Questions.AskOpenFile(ModelOpenFilter, ModelOpenExt))
         LoadModelFile(*path, false);
 }

@@ -98,8 +98,10 @@ TEST(KgfCli, DamagedFilesExitWith65AndTheLine) {
     for (const test::TDamage& damage : test::DamagedFiles()) {
         test::WriteBytes(model, damage.Text);
         const std::string expected = "kgf: " + model + ": Строка " + std::to_string(damage.Line);
-        for (const std::vector<std::string>& args :
-             {std::vector<std::string>{"info", model}, {"resave", model, out}}) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"info", model},
+                                                     {"check", model},
+                                                     {"generate", model, out},
+                                                     {"resave", model, out}}) {
             const TRun run = Kgf(args);
             EXPECT_EQ(run.Status, 65) << damage.What;
             EXPECT_EQ(run.Err.rfind(expected, 0), 0u) << damage.What << ": " << run.Err;
@@ -107,19 +109,6 @@ TEST(KgfCli, DamagedFilesExitWith65AndTheLine) {
         }
         EXPECT_FALSE(std::filesystem::exists(out)) << damage.What;
     }
-}
-
-// A file the reader accepts may still hold what the writer refuses to write back.
-TEST(KgfCli, ResaveRefusesWhatTheFileCannotHold) {
-    test::TTempDir dir;
-    std::string text = test::ExampleText();
-    text.replace(text.find("BEGIN_VALUES\r\n"), 14, "BEGIN_VALUES\r\nb=c:int=d\r\n");
-    const std::string model = dir.File("model.kgf");
-    test::WriteBytes(model, text);
-    const TRun run = Kgf({"resave", model, dir.File("out.kgf")});
-    EXPECT_EQ(run.Status, 65);
-    EXPECT_NE(run.Err.find("Переменная 1: имя содержит «:» или «=»"), std::string::npos) << run.Err;
-    EXPECT_FALSE(std::filesystem::exists(dir.File("out.kgf")));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace korvald {
 namespace {
 
@@ -116,6 +118,26 @@ TEST(DrawArrow, SkipsOnlyArrowsThatCannotShow) {
                 skipped += culled.Calls.empty() ? 1 : 0;
             }
     EXPECT_GT(skipped, 0);
+}
+
+// A link between nodes at the two ends of the 32-bit range crosses the window and is drawn; so
+// is one whose bend points stand at the very edges.
+TEST(DrawArrow, ReachesAcrossTheWhole32BitRange) {
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    TRecordingCanvas across;
+    across.Visible = TRect{0, 0, 800, 600};
+    DrawArrow(across, Min, 100, -715827883, 100, 715827882, 100, Max, 100);
+    ASSERT_EQ(across.Ops().size(), 8u);
+    EXPECT_EQ(across.Ops()[0], "Line(-2147483648,100,-715827883,100)");
+    EXPECT_EQ(across.Ops()[2], "Line(715827882,100,2147483647,100)");
+
+    TRecordingCanvas edges;
+    edges.Visible = TRect{0, 0, 800, 600};
+    DrawArrow(edges, 10, 10, Min, Min, Max, Max, 20, 20);
+    ASSERT_GE(edges.Ops().size(), 5u);
+    EXPECT_EQ(edges.Ops()[3], "Ellipse(-2147483648,-2147483648,-2147483645,-2147483645)");
+    EXPECT_EQ(edges.Ops()[4], "Ellipse(2147483644,2147483644,2147483647,2147483647)");
 }
 
 } // namespace

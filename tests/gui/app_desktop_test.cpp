@@ -160,11 +160,11 @@ private slots:
         app.Trigger("Save1");
         QCOMPARE(app.Port.ProposedNames.back(), other);
 
-        // A load that fails leaves the new model, which has no file yet.
+        // A load that fails keeps the model shown, and its file.
         app.ExpectFileOp();
         app.Form->OpenModel(app.File("missing.kgf"));
         QCOMPARE(app.Errors().size(), 1);
-        QCOMPARE(app.Form->ModelFile(), std::string());
+        QCOMPARE(app.Form->ModelFile(), other);
     }
 
     void RecentModelsAreListedAndKeptBetweenRuns() {
@@ -218,9 +218,10 @@ private slots:
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Брошенная"));
         QCOMPARE(app.Form->ModelFile(), path);
 
-        // Over a changed model it asks first, as Open does.
+        // Over a changed model it asks, as Open does, once the file is read.
         app.AddNode(ItemKind::S, 300, 300);
         app.Port.Answers = {TAnswer::Cancel};
+        app.ExpectFileOp();
         Drop(app.Form.get(), {QUrl::fromLocalFile(QString::fromStdString(path))}, true);
         QCOMPARE(app.Questions(), QStringList{QStringLiteral("Сохранить модель?")});
         QCOMPARE(CountItems(app.Model()), 2);

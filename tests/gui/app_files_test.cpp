@@ -100,27 +100,17 @@ private slots:
         QCOMPARE(app.Panel(1), QStringLiteral("Узлов:4"));
     }
 
-    void CancelledOpenLeavesTheNewModel() {
+    // Open asks for the file first and reads it whole: a cancelled dialog or a file that cannot
+    // be read leaves the model, its changes and its windows as they were.
+    void CancelledOrFailedOpenKeepsTheModel() {
         TApp app;
         app.Trigger("Newfile1");
         app.AddNode(ItemKind::Q, 100, 100);
-        app.Port.Answers = {TAnswer::No};
-        app.Port.Files = {std::nullopt};
-        app.Trigger("Openfile1");
-        QCOMPARE(CountItems(app.Model()), 0);
-        QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
-        QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
+        emit app.Find<QComboBox>("ComboBox1")->activated(2);
+        const TModel edited = app.Model();
+        const QStringList windows = app.WindowCaptions();
+        QCOMPARE(windows.size(), 2);
 
-        // Cancel at the question abandons Open before any dialog.
-        app.AddNode(ItemKind::Q, 100, 100);
-        app.Port.Answers = {TAnswer::Cancel};
-        app.Trigger("Openfile1");
-        QCOMPARE(CountItems(app.Model()), 1);
-        QCOMPARE(app.Dialogs().size(), 1);
-    }
-
-    void DamagedOrMissingFilesLeaveTheEmptyModel() {
-        TApp app;
         QVERIFY(SaveKGFFile(SampleModel(), app.File("whole.kgf")));
         const std::string whole = [&] {
             std::ifstream in(app.File("whole.kgf"), std::ios::binary);
@@ -129,17 +119,78 @@ private slots:
         WriteText(app.File("cut.kgf"), whole.substr(0, whole.size() / 2));
         WriteText(app.File("junk.kgf"), "not a model\r\n\x01\x02\r\n");
 
+        app.Port.Files = {std::nullopt};
+        app.Trigger("Openfile1");
         for (const char* name : {"cut.kgf", "junk.kgf", "missing.kgf"}) {
             app.Port.Files = {app.File(name)};
             app.Port.Errors.clear();
             app.ExpectFileOp();
             app.Trigger("Openfile1");
             QCOMPARE(app.Errors().size(), 1);
-            QVERIFY(!app.Errors()[0].isEmpty());
-            QCOMPARE(app.Model(), NewModel(0));
-            QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
-            QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
+            QVERIFY(app.Errors()[0].startsWith(QString::fromStdString(app.File(name))));
         }
+        QVERIFY(app.Questions().isEmpty());
+        QCOMPARE(app.Model(), edited);
+        QVERIFY(app.Doc.Modified());
+        QCOMPARE(app.WindowCaptions(), windows);
+        QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
+    }
+
+    // The question on the shown model comes once the new one has been read: Cancel keeps the
+    // shown model, No puts the new one in its place.
+    void OpenAsksToSaveOnceTheFileIsRead() {
+        TApp app;
+        const TModel model = SampleModel();
+        QVERIFY(SaveKGFFile(model, app.File("port.kgf")));
+        app.Trigger("Newfile1");
+        app.AddNode(ItemKind::Q, 100, 100);
+        const TModel edited = app.Model();
+
+        app.Port.Files = {app.File("port.kgf")};
+        app.Port.Answers = {TAnswer::Cancel};
+        app.ExpectFileOp();
+        app.Trigger("Openfile1");
+        QCOMPARE(app.Questions(), QStringList{QStringLiteral("Сохранить модель?")});
+        QCOMPARE(app.Model(), edited);
+
+        app.Port.Files = {app.File("port.kgf")};
+        app.Port.Answers = {TAnswer::No};
+        app.ExpectFileOp();
+        app.Trigger("Openfile1");
+        QCOMPARE(app.Questions().size(), 2);
+        QCOMPARE(app.Model(), model);
+        QVERIFY(!app.Doc.Modified());
+        QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
+    }
+
+    // A node in slot 999, which another program may have made, opens in slot 1000, and the user
+    // is told so once.
+    void OpenMovesANodeOutOfSlot999() {
+        TApp app;
+        TModel model = NewModel(0);
+        TEdit edit(model);
+        const int a = MakeNode(edit, 0, {ItemKind::AG, 100, 100, 1, 0, {}}).Number;
+        const int b = MakeNode(edit, 997, {ItemKind::T, 200, 100, 1, 0, {}}).Number;
+        QCOMPARE(b, 998);
+        AddLink(edit, a, b, {130, 100}, {170, 100});
+        std::string text = KGFText(model);
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"Item Number:998", "Item Number:999"},
+              {"\r\n998,\r\n", "\r\n999,\r\n"},
+              {"for node:998", "for node:999"}})
+            text.replace(text.find(from), from.size(), to);
+        WriteText(app.File("far.kgf"), text);
+
+        app.Port.Files = {app.File("far.kgf")};
+        app.ExpectFileOp();
+        app.Trigger("Openfile1");
+        QVERIFY(app.Errors().isEmpty());
+        QCOMPARE(app.Texts(app.Port.Messages).size(), 1);
+        QVERIFY(app.Texts(app.Port.Messages)[0].contains(QStringLiteral("номер 1000")));
+        QVERIFY(!app.Model().IsNode(NoNode));
+        QVERIFY(app.Model().IsNode(MaxSlot));
+        QCOMPARE(app.Model()[a].OutLinks[2], MaxSlot);
+        QCOMPARE(app.Model()[MaxSlot].InLinks[2], a);
     }
 
     void SaveAlwaysAsksForTheFile() {

@@ -6,6 +6,7 @@
 #include "model/edit.h"
 #include "model/links.h"
 #include "model/safe_file.h"
+#include "modelfile/kgf_file.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -129,6 +130,28 @@ private slots:
         std::string program, error;
         QVERIFY(ReadWholeFile(path, program, error));
         QVERIFY(program.starts_with("#include <Korvald.h>\r\n"));
+    }
+
+    // The reader counts the nodes it has read, so a model whose nodes are 3 and 7 fills the bar.
+    void LoadingEndsWithTheBarFull() {
+        TModel model = NewModel(0);
+        TEdit edit(model);
+        QCOMPARE(MakeNode(edit, 2, {ItemKind::AG, 40, 40, 1, 0, ""}).Number, 3);
+        QCOMPARE(MakeNode(edit, 6, {ItemKind::T, 40, 140, 1, 0, ""}).Number, 7);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath(QStringLiteral("m.kgf")).toStdString();
+        QVERIFY(SaveKGFFile(model, path));
+        test::TScriptedPort port;
+        TModel loaded;
+        TFileOpDialog dialog(port, LoadCaption(path), [&](const TProgress& progress) {
+            return LoadKGFFile(path, loaded, progress);
+        });
+        dialog.AutoClose = true;
+        TFileOps window(dialog);
+        QCOMPARE(window.exec(), int(QDialog::Accepted));
+        QCOMPARE(loaded, model);
+        QCOMPARE(window.ProgressBar1->value(), window.ProgressBar1->maximum());
+        QCOMPARE(window.ProgressBar1->text(), QStringLiteral("100%"));
     }
 
     void AFailureIsShownAndOkClosesTheWindow() {

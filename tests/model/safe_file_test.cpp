@@ -1,12 +1,72 @@
+#include "model/cp1251.h"
 #include "model/safe_file.h"
+#include "model/system_error.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace korvald {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Entries(const test::TTempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct stat Status(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+// The message, in UTF-8 for the expectations.
+std::string Written(const std::string& path, std::string_view bytes) {
+    return Cp1251ToUtf8(WriteFileSafely(path, bytes));
+}
+
+std::string ReadError(const std::string& path) {
+    std::string bytes;
+    std::string error;
+    EXPECT_FALSE(ReadWholeFile(path, bytes, error)) << path;
+    return Cp1251ToUtf8(error);
+}
+
+// A save killed half-way: the child process dies of SIGXFSZ in the middle of writing.
+void KilledSave(const std::string& path) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        WriteFileSafely(path, std::string(1 << 20, 'k'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+}
 
 TEST(SafeFile, ReplacesTheOldFileWhole) {
     test::TTempDir dir;
@@ -14,33 +74,223 @@ TEST(SafeFile, ReplacesTheOldFileWhole) {
     test::WriteBytes(path, "old contents that are longer");
     EXPECT_EQ(WriteFileSafely(path, "new\r\n"), "");
     EXPECT_EQ(test::ReadBytes(path), "new\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
-}
-
-TEST(SafeFile, FailedRenameLeavesNoTemporaryFile) {
-    test::TTempDir dir;
-    const std::string path = dir.File("taken");
-    std::filesystem::create_directories(path + "/inner");
-    const std::string error = WriteFileSafely(path, "new");
-    EXPECT_NE(error.find(path), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_directory(path + "/inner"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
-}
-
-// Messages are Windows-1251 like every text the user is shown, paths included.
-TEST(SafeFile, MissingFolderIsAnError) {
-    test::TTempDir dir;
-    const std::string path = dir.File("нет такой папки/модель.kgf");
-    const std::string error = WriteFileSafely(path, "x");
-    EXPECT_NE(error.find(test::W(path)), std::string::npos) << error;
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"model.kgf"});
     std::string bytes;
-    std::string readError;
-    EXPECT_FALSE(ReadWholeFile(path, bytes, readError));
-    EXPECT_NE(readError.find(test::W(path)), std::string::npos);
+    std::string error;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << error;
+    EXPECT_EQ(bytes, "new\r\n");
+}
+
+// A link is followed, through a chain and relative to its own folder: the file it names gets
+// the new contents and the links stay links.
+TEST(SafeFile, FollowsSymbolicLinks) {
+    test::TTempDir dir;
+    fs::create_directory(dir.Path() / "models");
+    test::WriteBytes(dir.File("models/real.kgf"), "old");
+    fs::create_symlink("models/real.kgf", dir.Path() / "link.kgf");
+    fs::create_symlink(dir.Path() / "link.kgf", dir.Path() / "models/second.kgf");
+    EXPECT_EQ(Written(dir.File("models/second.kgf"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.kgf"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "models/second.kgf"));
+    EXPECT_EQ(test::ReadBytes(dir.File("models/real.kgf")), "new");
+
+    // A link to a file not there yet makes that file.
+    fs::create_symlink("made.kgf", dir.Path() / "ahead.kgf");
+    EXPECT_EQ(Written(dir.File("ahead.kgf"), "made"), "");
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "ahead.kgf"));
+    EXPECT_EQ(test::ReadBytes(dir.File("made.kgf")), "made");
+
+    fs::create_symlink("loop2", dir.Path() / "loop1");
+    fs::create_symlink("loop1", dir.Path() / "loop2");
+    EXPECT_EQ(Written(dir.File("loop1"), "x"),
+              dir.File("loop1") + ": Слишком много уровней символьных ссылок");
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"ahead.kgf", "link.kgf", "loop1", "loop2",
+                                                      "made.kgf", "models"}));
+}
+
+// Folders, pipes and sockets, and links to them, are refused and left as they were.
+TEST(SafeFile, RefusesWhatIsNotARegularFile) {
+    test::TTempDir dir;
+    fs::create_directories(dir.Path() / "folder/inner");
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, dir.File("socket").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("fifo", dir.Path() / "link-to-fifo");
+    const std::pair<std::string, std::string> cases[] = {
+        {"folder", "каталог"},
+        {"fifo", "канал (FIFO)"},
+        {"socket", "сокет"},
+        {"link-to-fifo", "канал (FIFO)"},
+    };
+    for (const auto& [name, kind] : cases) {
+        const std::string path = dir.File(name);
+        const struct stat before = Status(path);
+        EXPECT_EQ(Written(path, "new"),
+                  path + ": это " + kind + ", а не обычный файл; он не изменён");
+        const struct stat after = Status(path);
+        EXPECT_EQ(after.st_ino, before.st_ino) << name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << name;
+    }
+    ::close(sock);
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"fifo", "folder", "link-to-fifo", "socket"}));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "folder/inner"));
+}
+
+// Made in the test's own folder: a device node of the machine's is never the target.
+TEST(SafeFile, RefusesADeviceNode) {
+    test::TTempDir dir;
+    const std::string path = dir.File("null");
+    if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        GTEST_SKIP() << "device nodes cannot be made here: " << std::strerror(errno);
+    EXPECT_EQ(Written(path, "new"), path + ": это устройство, а не обычный файл; он не изменён");
+    EXPECT_TRUE(S_ISCHR(Status(path).st_mode));
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"null"});
+}
+
+TEST(SafeFile, KeepsPermissionsAndOwner) {
+    test::TTempDir dir;
+    const std::string path = dir.File("model.kgf");
+    test::WriteBytes(path, "old");
+    for (const mode_t mode : {0600, 0640, 0444}) {
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        EXPECT_EQ(Written(path, "new"), "");
+        EXPECT_EQ(Status(path).st_mode & 07777, mode);
+    }
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+        EXPECT_EQ(Written(path, "newer"), "");
+        EXPECT_EQ(Status(path).st_uid, 4321u);
+        EXPECT_EQ(Status(path).st_gid, 4322u);
+    }
+    // A new file gets what the umask leaves.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ(Written(dir.File("fresh.kgf"), "new"), "");
+    EXPECT_EQ(Status(dir.File("fresh.kgf")).st_mode & 07777, 0666 & ~mask);
+}
+
+// Replacing one name of a file with several would split it from the others; it is refused.
+TEST(SafeFile, RefusesAFileWithOtherHardLinks) {
+    test::TTempDir dir;
+    const std::string path = dir.File("model.kgf");
+    test::WriteBytes(path, "old");
+    fs::create_hard_link(path, dir.Path() / "other-name.kgf");
+    EXPECT_NE(Written(path, "new").find(path + ": у файла есть другие имена (жёсткие ссылки)"),
+              std::string::npos);
+    EXPECT_EQ(test::ReadBytes(path), "old");
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"model.kgf", "other-name.kgf"}));
+}
+
+// The temporary file's name fits beside any name the folder allows.
+TEST(SafeFile, WritesTheLongestNameAFolderAllows) {
+    test::TTempDir dir;
+    const std::string name = std::string(251, 'm') + ".kgf";
+    ASSERT_EQ(name.size(), 255u);
+    EXPECT_EQ(Written(dir.File(name), "first"), "");
+    EXPECT_EQ(Written(dir.File(name), "second"), "");
+    EXPECT_EQ(test::ReadBytes(dir.File(name)), "second");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{name});
+    EXPECT_EQ(Written(dir.File(name + "x"), "x"),
+              dir.File(name + "x") + ": Слишком длинное имя файла");
+}
+
+// A killed save leaves the old file whole and its temporary file beside it; the next save to
+// the same target removes it (and what earlier versions left), and nothing else.
+TEST(SafeFile, NextSaveRemovesWhatAKilledSaveLeft) {
+    test::TTempDir dir;
+    const std::string path = dir.File("model.kgf");
+    const std::string other = dir.File("other.kgf");
+    test::WriteBytes(path, "old");
+    test::WriteBytes(other, "other");
+    KilledSave(path);
+    KilledSave(other);
+    test::WriteBytes(dir.File("model.kgf.tmp123456"), "left by an earlier version");
+    test::WriteBytes(dir.File("model.kgf.tmp-notes"), "the user's own");
+    EXPECT_EQ(test::ReadBytes(path), "old");
+    EXPECT_EQ(Entries(dir).size(), 6u);
+
+    EXPECT_EQ(Written(path, "new"), "");
+    EXPECT_EQ(test::ReadBytes(path), "new");
+    EXPECT_EQ(Entries(dir).size(), 4u);
+    EXPECT_EQ(Written(other, "new other"), "");
+    EXPECT_EQ(Entries(dir),
+              (std::vector<std::string>{"model.kgf", "model.kgf.tmp-notes", "other.kgf"}));
+}
+
+TEST(SafeFile, RefusesAFileOverTheLimitUnread) {
+    test::TTempDir dir;
+    const std::string path = dir.File("huge.kgf");
+    test::WriteBytes(path, "");
+    fs::resize_file(path, MaxFileSize + 1); // sparse: takes no room on the disk
+    std::string bytes = "untouched";
+    std::string error;
+    EXPECT_FALSE(ReadWholeFile(path, bytes, error));
+    EXPECT_EQ(Cp1251ToUtf8(error), path + ": файл больше 64 МБ, слишком велик для файла модели");
+    EXPECT_EQ(bytes, "untouched");
+
+    fs::resize_file(path, MaxFileSize);
+    EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << error;
+    EXPECT_EQ(bytes.size(), MaxFileSize);
+}
+
+// An endless pipe is read up to the limit and no further.
+TEST(SafeFile, RefusesAnEndlessPipeAtTheLimit) {
+    test::TTempDir dir;
+    const std::string path = dir.File("endless");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        const std::string zeros(65536, '\0');
+        while (::write(fd, zeros.data(), zeros.size()) > 0) {
+        }
+        ::close(fd);
+    });
+    std::string bytes;
+    std::string error;
+    EXPECT_FALSE(ReadWholeFile(path, bytes, error));
+    writer.join();
+    std::signal(SIGPIPE, oldPipe);
+    EXPECT_EQ(Cp1251ToUtf8(error), path + ": файл больше 64 МБ, слишком велик для файла модели");
+    EXPECT_LE(bytes.capacity(), 2 * MaxFileSize);
+}
+
+// Made in the test's own folder, like the system's /dev/zero.
+TEST(SafeFile, RefusesAnEndlessDeviceAtTheLimit) {
+    test::TTempDir dir;
+    const std::string path = dir.File("zero");
+    if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0)
+        GTEST_SKIP() << "device nodes cannot be made here: " << std::strerror(errno);
+    EXPECT_EQ(ReadError(path), path + ": файл больше 64 МБ, слишком велик для файла модели");
+}
+
+// The common causes in Russian, in the messages of both directions; the system's own text for
+// the others.
+TEST(SafeFile, CausesAreTold) {
+    test::TTempDir dir;
+    const std::string missing = dir.File("нет такой папки/модель.kgf");
+    EXPECT_EQ(Written(missing, "x"), missing + ": Нет такого файла или каталога");
+    EXPECT_EQ(ReadError(missing), missing + ": Нет такого файла или каталога");
+    EXPECT_EQ(ReadError(dir.Path().string()), dir.Path().string() + ": Это каталог");
+    if (::geteuid() != 0) { // the superuser passes every permission
+        fs::create_directory(dir.Path() / "closed");
+        fs::permissions(dir.Path() / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(Written(dir.File("closed/m.kgf"), "x"),
+                  dir.File("closed/m.kgf") + ": Отказано в доступе");
+        // A folder one may write in but not list takes the file all the same.
+        fs::create_directory(dir.Path() / "drop");
+        fs::permissions(dir.Path() / "drop", fs::perms::owner_write | fs::perms::owner_exec);
+        EXPECT_EQ(Written(dir.File("drop/m.kgf"), "x"), "");
+        fs::permissions(dir.Path() / "drop", fs::perms::owner_all);
+        EXPECT_EQ(test::ReadBytes(dir.File("drop/m.kgf")), "x");
+    }
+    EXPECT_EQ(SystemErrorText(ENOSPC), "На устройстве не осталось свободного места");
+    EXPECT_EQ(SystemErrorText(EROFS), "Файловая система доступна только для чтения");
+    EXPECT_EQ(SystemErrorText(EPIPE), std::strerror(EPIPE));
 }
 
 } // namespace

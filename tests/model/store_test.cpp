@@ -1,3 +1,4 @@
+#include "model/cp1251.h"
 #include "model/links.h"
 #include "model/session.h"
 #include "model/store.h"
@@ -117,6 +118,27 @@ TEST(MakeNode, OpeningKindsTakeTheNextLevel) {
     EXPECT_EQ(FindLevelOwner(model, 3), NoNode);
     EXPECT_TRUE(model.ItemTexts[q].GlobalSource.has_value());
     EXPECT_TRUE(model.ItemTexts[q].ClCode.has_value());
+}
+
+// The model file holds a level number in four characters: the last container opens level 9998
+// and leaves FreeLevel at 9999; one more is refused and changes nothing.
+TEST(MakeNode, NoContainerPastTheLastLevelNumber) {
+    TModel model = NewModel(0);
+    model.FreeLevel = 9998;
+    const int last = Make(model, ItemKind::P);
+    EXPECT_EQ(model[last].SubLevel, 9998);
+    EXPECT_EQ(model.FreeLevel, 9999);
+    const TModel before = model;
+    TEdit edit(model);
+    EXPECT_EQ(MakeNode(edit, 0, {ItemKind::RNT, 0, 0, 1, 0, {}}).Error, LevelLimitMessage());
+    EXPECT_EQ(MakeNode(edit, 0, {ItemKind::P, 0, 0, 1, 10000, {}}).Error, LevelLimitMessage());
+    EXPECT_EQ(model, before);
+    EXPECT_EQ(
+        Cp1251ToUtf8(LevelLimitMessage()),
+        "Превышено максимальное число уровней для данной версии: номер уровня не больше 9999");
+    // A container of a level below the limit, and a node of any other kind, are made.
+    EXPECT_EQ(MakeNode(edit, 0, {ItemKind::P, 0, 0, 1, 12, {}}).Error, "");
+    EXPECT_EQ(MakeNode(edit, 0, {ItemKind::Q, 0, 0, 1, 0, {}}).Error, "");
 }
 
 TEST(Renumber, PeersFollowTheNode) {

@@ -121,12 +121,56 @@ TEST(KgfProblem, RefusesTextsTheFileCannotHold) {
     }
 }
 
+// Numbers the reader would take differently or refuse: a model made elsewhere may hold them.
+TEST(KgfProblem, RefusesNumbersTheFileCannotHold) {
+    struct TCase {
+        std::string What;
+        std::function<void(TModel&)> Damage;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {"free level of five digits", [](TModel& s) { s.FreeLevel = 10000; },
+         "Модель: номер свободного уровня 10000 вне пределов от -999 до 9999"},
+        {"level of five digits", [](TModel& s) { s[2].Level = 12345; },
+         "Узел 2: уровень 12345 вне пределов от -999 до 9999"},
+        {"negative sublevel of five characters", [](TModel& s) { s[1].SubLevel = -1000; },
+         "Узел 1: подуровень -1000 вне пределов от -999 до 9999"},
+        {"sublevel input past the table", [](TModel& s) { s[1].SubInput = 1001; },
+         "Узел 1: вход подуровня 1001 вне пределов от 0 до 1000"},
+        {"link to node 0", [](TModel& s) { s[1].OutLinks[2] = 0; },
+         "Узел 1: узел выходной ссылки 0 вне пределов от 1 до 1000"},
+        {"link count past nine", [](TModel& s) { s[2].InLinks[1] = 12; },
+         "Узел 2: число входных ссылок 10 вне пределов от 0 до 9"},
+        {"201 variables", [](TModel& s) { s.VarCount = 201; },
+         "Модель: число переменных 201 вне пределов от 0 до 200"},
+        {"unknown variable kind",
+         [](TModel& s) {
+             s.VarCount = 1;
+             s.VarNames[1] = "v";
+             s.VarKinds[1] = 3;
+         },
+         "Переменная 1: вид 3 вне пределов от 0 до 2"},
+    };
+    for (const TCase& c : cases) {
+        TModel store = test::ExampleStore();
+        c.Damage(store);
+        EXPECT_EQ(Cp1251ToUtf8(KGFProblem(store)),
+                  c.Message + "; файл модели не может хранить такое число")
+            << c.What;
+    }
+    TModel edge = test::ExampleStore();
+    edge.FreeLevel = 9999;
+    edge[1].Level = -999;
+    EXPECT_EQ(KGFProblem(edge), "");
+}
+
+// The message names the path as it is, Cyrillic letters and all.
 TEST(KgfSave, FailureNamesTheFile) {
     test::TTempDir dir;
-    const std::string path = dir.File("no/such/folder/model.kgf");
+    const std::string path = dir.File("нет/такой/папки/модель.kgf");
     const TFileResult result = SaveKGFFile(test::ExampleStore(), path);
     EXPECT_EQ(result.Status, TFileStatus::IoError);
-    EXPECT_NE(result.Message.find(path), std::string::npos);
+    EXPECT_EQ(Cp1251ToUtf8(result.Message), path + ": Нет такого файла или каталога");
 }
 
 TEST(KgfSave, ReplacesTheOldFile) {

@@ -22,6 +22,16 @@ std::string Example(std::vector<std::pair<int, std::string>> changes) {
     return test::JoinLines(lines);
 }
 
+// The example with its two nodes numbered 3 and 7.
+std::string NodesThreeAndSeven() {
+    return Example({{24, "Item Number:3"},
+                    {40, "7,"},
+                    {48, "Item Number:7"},
+                    {62, "3,"},
+                    {77, "Global_C_Source for node:3"},
+                    {84, "Global_C_Source for node:7"}});
+}
+
 TModel Loaded(const std::string& text) {
     TModel model;
     const TFileResult result = ParseKGF(text, model);
@@ -105,13 +115,7 @@ TEST(KgfReader, AcceptsWhatTheFormatAllows) {
 }
 
 TEST(KgfReader, SlotsBetweenNodeNumbersStayFree) {
-    const std::string text = Example({{24, "Item Number:3"},
-                                      {40, "7,"},
-                                      {48, "Item Number:7"},
-                                      {62, "3,"},
-                                      {77, "Global_C_Source for node:3"},
-                                      {84, "Global_C_Source for node:7"}});
-    const TModel store = Loaded(text);
+    const TModel store = Loaded(NodesThreeAndSeven());
     EXPECT_EQ(store.TopNumber, 8);
     for (int n = 1; n <= MaxSlot; ++n)
         EXPECT_EQ(store.IsNode(n), n == 3 || n == 7) << n;
@@ -123,8 +127,8 @@ TEST(KgfReader, VariableLines) {
     const TModel store =
         Loaded(Example({{74, "x:long=5\r\nv:float=not declared\r\n"
                              "a_name_longer_than_twenty:int=123456789012345678901234\r\n"
-                             "b=c:int=d\r\nEND_VALUES"}}));
-    ASSERT_EQ(store.VarCount, 4);
+                             "END_VALUES"}}));
+    ASSERT_EQ(store.VarCount, 3);
     EXPECT_EQ(store.VarNames[1], "x");
     EXPECT_EQ(store.VarKinds[1], VarInt); // an unknown kind word reads as int
     EXPECT_EQ(store.VarValues[1], "5");
@@ -132,22 +136,75 @@ TEST(KgfReader, VariableLines) {
     EXPECT_EQ(store.VarValues[2], "not declared");
     EXPECT_EQ(store.VarNames[3], "a_name_longer_than_t");
     EXPECT_EQ(store.VarValues[3], "12345678901234567890");
-    // The kind ends at the first "=" of the line, which here comes before the colon.
-    EXPECT_EQ(store.VarNames[4], "b=c");
-    EXPECT_EQ(store.VarValues[4], "c:int=d");
 }
 
-TEST(KgfReader, ReportsProgressFromTheItemsLine) {
-    std::vector<std::pair<int, int>> calls;
-    const TProgress progress{[&](int min, int max) { calls.emplace_back(min, max); },
-                             [&](int position) { calls.emplace_back(-1, position); }};
+// Positions count the nodes read, so the bar ends full whatever their numbers; once the file
+// is read it ends full even when "Items:" said something else.
+TEST(KgfReader, ProgressEndsFull) {
+    using TCalls = std::vector<std::pair<int, int>>; // (min, max) of a range, (-1, position)
+    const std::pair<std::string, TCalls> cases[] = {
+        {NodesThreeAndSeven(), {{0, 2}, {-1, 1}, {-1, 2}, {-1, 2}}},
+        {Example({{3, "Items:5"}}), {{0, 5}, {-1, 1}, {-1, 2}, {0, 2}, {-1, 2}}},
+        {KGFText(NewModel(0)), {{0, 0}, {0, 1}, {-1, 1}}},
+    };
+    for (const auto& [text, expected] : cases) {
+        TCalls calls;
+        const TProgress progress{[&](int min, int max) { calls.emplace_back(min, max); },
+                                 [&](int position) { calls.emplace_back(-1, position); }};
+        TModel store = TModel();
+        ASSERT_TRUE(ParseKGF(text, store, progress));
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+// 999 means "no node" everywhere else, so a node in that slot (which another program may have
+// made) moves to slot 1000 with every reference to it, and the user is told.
+TEST(KgfReader, NodeInSlot999MovesTo1000) {
+    const std::string text = Example({{27, "Sublevel:10"},
+                                      {28, "Sublevel input/output:999,999"},
+                                      {35, "P"},
+                                      {40, "999,"},
+                                      {48, "Item Number:999"},
+                                      {50, "Level:10"},
+                                      {84, "Global_C_Source for node:999"},
+                                      {85, "a text\r\nCLCODE"}});
     TModel store = TModel();
-    ASSERT_TRUE(ParseKGF(Example({{3, "Items:5"},
-                                  {48, "Item Number:4"},
-                                  {40, "4,"},
-                                  {84, "Global_C_Source for node:4"}}),
-                         store, progress));
-    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 5}, {-1, 1}, {-1, 4}}));
+    const TFileResult result = ParseKGF(text, store);
+    ASSERT_TRUE(result) << Cp1251ToUtf8(result.Message);
+    EXPECT_NE(Cp1251ToUtf8(result.Notice).find("узел 999 получил номер 1000"), std::string::npos);
+    EXPECT_FALSE(store.IsNode(NoNode));
+    EXPECT_EQ(store.ItemUsed[NoNode], 0);
+    ASSERT_TRUE(store.IsNode(MaxSlot));
+    EXPECT_EQ(store.TopNumber, MaxSlot + 1);
+    EXPECT_EQ(store[MaxSlot].Name, "Object 2");
+    EXPECT_EQ(store[MaxSlot].InLinks[2], 1);
+    EXPECT_EQ(store[MaxSlot].InXY1[2], (TPoint{100, 100}));
+    EXPECT_EQ(store[1].OutLinks[2], MaxSlot);
+    EXPECT_EQ(store[1].SubInput, MaxSlot);
+    EXPECT_EQ(store[1].SubOutput, MaxSlot);
+    EXPECT_EQ(store.ItemTexts[MaxSlot].GlobalSource, (TTextList{"a text"}));
+
+    // Saved, it reads back the same, with nothing more to tell.
+    TModel again = TModel();
+    const TFileResult reread = ParseKGF(KGFText(store), again);
+    EXPECT_TRUE(reread);
+    EXPECT_EQ(reread.Notice, "");
+    EXPECT_EQ(again, store);
+
+    // Slot 1000 taken as well: refused at the line of node 1000, nothing read.
+    const std::string both = Example({{24, "Item Number:999"},
+                                      {40, "1000,"},
+                                      {48, "Item Number:1000"},
+                                      {62, "999,"},
+                                      {77, "Global_C_Source for node:999"},
+                                      {84, "Global_C_Source for node:1000"}});
+    TModel untouched = TModel();
+    const TFileResult refused = ParseKGF(both, untouched);
+    EXPECT_EQ(refused.Status, TFileStatus::Damaged);
+    EXPECT_EQ(Cp1251ToUtf8(refused.Message).rfind("Строка 48: ожидался номер узла меньше 1000", 0),
+              0u)
+        << Cp1251ToUtf8(refused.Message);
+    EXPECT_EQ(untouched, TModel());
 }
 
 TEST(KgfReader, MissingFileIsAnInputOutputError) {

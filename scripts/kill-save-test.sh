@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Kills saves with SIGKILL at random moments and checks, after each, that the target is whole
+# (exactly its old or its new contents), then that the next save leaves no temporary file
+# behind.
+#   bash scripts/kill-save-test.sh [KGF [ROUNDS]]      (defaults: build/ci/bin/kgf, 20)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kgf=$(realpath "${1:-build/ci/bin/kgf}")
+rounds=${2:-20}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Two models that differ, each large enough that a save lasts a while: the example with many
+# lines of model text.
+for fill in a b; do
+    awk -v fill="$fill" '{ print }
+        /^ModelForward_C_Source\r?$/ { for (i = 0; i < 150000; i++) printf "%s%d\r\n", fill, i }' \
+        examples/warehouse.kgf >"$work/$fill.src"
+    "$kgf" resave "$work/$fill.src" "$work/$fill.kgf"
+    rm "$work/$fill.src"
+done
+cd "$work"
+cp a.kgf target.kgf
+
+# Kill moments: in odd rounds spread over the time one whole save takes, in even rounds soon
+# after the temporary file shows, while it is written, synced and renamed (a few milliseconds).
+start=$(date +%s%N)
+"$kgf" resave b.kgf target.kgf
+span_ms=$((($(date +%s%N) - start) / 1000000 + 1))
+temp_shows() { # the save's process, the temporary files there before it
+    while kill -0 "$1" 2>/dev/null; do
+        for name in $(compgen -G '.korvald-*' || true); do
+            [[ " $2 " == *" $name "* ]] || return 0
+        done
+    done
+    return 1
+}
+
+killed=0
+leftovers=""
+for round in $(seq 1 "$rounds"); do
+    source=$([ $((round % 2)) -eq 0 ] && echo a.kgf || echo b.kgf)
+    before=$(compgen -G '.korvald-*' || true)
+    "$kgf" resave "$source" target.kgf &
+    pid=$!
+    if [ $((round % 2)) -eq 0 ]; then
+        temp_shows "$pid" "$before" || true
+        for ((spin = RANDOM % 400; spin > 0; spin--)); do :; done
+    else
+        sleep "$(printf '0.%03d' $((RANDOM % span_ms % 1000)))"
+    fi
+    if kill -9 "$pid" 2>/dev/null; then
+        killed=$((killed + 1))
+    fi
+    wait "$pid" 2>/dev/null || true
+    if ! cmp -s target.kgf a.kgf && ! cmp -s target.kgf b.kgf; then
+        echo "kill-save: round $round: the target is neither the old nor the new model" >&2
+        exit 1
+    fi
+    leftovers+=" $(compgen -G '.korvald-*' || true)"
+done
+left=$(echo $leftovers | tr ' ' '\n' | sort -u | grep -c . || true)
+
+"$kgf" resave a.kgf target.kgf
+cmp -s target.kgf a.kgf
+remaining=$(ls -A | grep -v -x -e a.kgf -e b.kgf -e target.kgf || true)
+if [ -n "$remaining" ]; then
+    echo "kill-save: left behind after the next save:" $remaining >&2
+    exit 1
+fi
+echo "kill-save: $rounds saves of ${span_ms} ms, $killed killed on the way, $left temporary" \
+    "files left by them; the target was whole every time and nothing was left after the next save"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/question_port.h"
+
+#include <QApplication>
+
+namespace korvald {
+
+// The constructor's application object. Memory running out in any event handler ends the program
+// with a message, through the port while there is one, instead of an abort.
+class TApplication : public QApplication {
+public:
+    static constexpr int OutOfMemoryExit = 71; // EX_OSERR, as the command-line tool
+
+    TApplication(int& argc, char** argv);
+
+    void SetPort(TQuestionPort* port) { Port = port; }
+    bool notify(QObject* receiver, QEvent* event) override;
+    // Tells the user and makes every running event loop end with OutOfMemoryExit.
+    void OutOfMemory();
+
+private:
+    TQuestionPort* Port = nullptr;
+};
+
+} // namespace korvald

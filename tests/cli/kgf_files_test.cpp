@@ -1,0 +1,139 @@
+// What kgf does with the files it is given: standard output, an output that is the input, and
+// inputs too large for it, run as whole processes where memory is what is tested.
+#include "cli/kgf_run.h"
+#include "modelfile/kgf_file.h"
+#include "modelfile/kgf_test_models.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace korvald {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Kgf;
+using TRun = test::TKgfRun;
+
+const std::string Bank = KORVALD_SOURCE_DIR "/examples/bank.kgf";
+
+// kgf as a process under a limit of its address space (in KiB) set by the shell, with `before`
+// run first in the same shell.
+TRun LimitedKgf(const test::TTempDir& dir, long limitKiB, const std::string& before,
+                const std::string& args) {
+    const std::string out = dir.File("stdout");
+    const std::string err = dir.File("stderr");
+    const std::string script =
+        "ulimit -v " + std::to_string(limitKiB) + "; " + before + " exec '" KORVALD_KGF "' " + args;
+    const int status =
+        std::system(("sh -c \"" + script + "\" >'" + out + "' 2>'" + err + "'").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), test::ReadBytes(out),
+            test::ReadBytes(err)};
+}
+
+bool Sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+TEST(KgfFiles, DashIsStandardOutput) {
+    const TRun resave = Kgf({"resave", Bank, "-"});
+    EXPECT_EQ(resave.Status, 0) << resave.Err;
+    EXPECT_EQ(resave.Out, test::ReadBytes(Bank));
+    EXPECT_EQ(resave.Err, "");
+
+    // The program alone goes to standard output; the check's report to standard error.
+    test::TTempDir dir;
+    TModel model = NewModel(0);
+    test::PlaceNode(model, {ItemKind::T, 0, 0, 1, 0, "Lone"});
+    const std::string lone = dir.File("lone.kgf");
+    test::WriteBytes(lone, KGFText(model));
+    const TRun generate = Kgf({"generate", lone, "-", "--force"});
+    EXPECT_EQ(generate.Status, 0) << generate.Err;
+    EXPECT_TRUE(generate.Out.starts_with("#include <Korvald.h>\r\n")) << generate.Out;
+    EXPECT_NE(generate.Out.find("term(\"Lone\");"), std::string::npos);
+    EXPECT_EQ(generate.Err, "1: Узел N1:Lone не имеет входов\n");
+    EXPECT_FALSE(fs::exists("-"));
+}
+
+// Under any name that leads to it, the input is never the output.
+TEST(KgfFiles, OutputThatIsTheInputIsRefused) {
+    test::TTempDir dir;
+    const std::string model = dir.File("model.kgf");
+    fs::copy_file(Bank, model);
+    fs::create_symlink("model.kgf", dir.Path() / "link.kgf");
+    fs::create_hard_link(model, dir.Path() / "hard.kgf");
+    const std::vector<std::string> cases[] = {
+        {"generate", model, model},
+        {"generate", model, dir.File("link.kgf"), "--force"},
+        {"generate", dir.File("link.kgf"), dir.File("./model.kgf")},
+        {"resave", model, model},
+        {"resave", model, dir.File("hard.kgf")},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const TRun run = Kgf(args);
+        EXPECT_EQ(run.Status, 64) << args[0] << " " << args[2];
+        EXPECT_NE(run.Err.find(": это сам входной файл "), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(test::ReadBytes(model), test::ReadBytes(Bank));
+    }
+    const TRun copy = Kgf({"resave", model, dir.File("copy.kgf")});
+    EXPECT_EQ(copy.Status, 0) << copy.Err;
+}
+
+TEST(KgfFiles, NodeInSlot999IsToldOnStandardError) {
+    test::TTempDir dir;
+    std::vector<std::string> lines = test::SplitLines(test::ExampleText());
+    lines[39] = "999,";
+    lines[47] = "Item Number:999";
+    lines[83] = "Global_C_Source for node:999";
+    const std::string model = dir.File("far.kgf");
+    test::WriteBytes(model, test::JoinLines(lines));
+    const TRun run = Kgf({"info", model});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "kgf: " + model +
+                           ": узел 999 получил номер 1000, так как номер 999 означает «нет "
+                           "узла»; все ссылки на узел следуют за ним\n");
+    EXPECT_NE(run.Out.find("Узлов: 2"), std::string::npos);
+}
+
+// An endless input is refused at the size limit, within a limit of memory far below what
+// reading on would take.
+TEST(KgfFiles, EndlessInputIsRefusedWithBoundedMemory) {
+    if (Sanitized())
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit allows";
+    test::TTempDir dir;
+    const std::string fifo = dir.File("endless");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const TRun run = LimitedKgf(dir, 256 * 1024, "yes > '" + fifo + "' &", "info '" + fifo + "'");
+    EXPECT_EQ(run.Status, 74) << run.Err;
+    EXPECT_EQ(run.Err, "kgf: " + fifo + ": файл больше 64 МБ, слишком велик для файла модели\n");
+    // Should kgf never have opened the pipe, this lets the writer go.
+    ::close(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+}
+
+TEST(KgfFiles, OutOfMemoryEndsWithAMessage) {
+    if (Sanitized())
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit allows";
+    test::TTempDir dir;
+    const std::string model = dir.File("large.kgf");
+    std::string text = test::ExampleText();
+    text.insert(text.find("End_Of_ModelForward_C_Source"), std::string(48 << 20, 'x') + "\r\n");
+    test::WriteBytes(model, text);
+    const TRun run = LimitedKgf(dir, 32 * 1024, "", "info '" + model + "'");
+    EXPECT_EQ(run.Status, 74) << run.Err;
+    EXPECT_EQ(run.Err, "kgf: " + model + ": Недостаточно памяти\n");
+    EXPECT_EQ(Kgf({"info", model}).Status, 0);
+}
+
+} // namespace
+} // namespace korvald
