@@ -82,6 +82,12 @@ public:
     void UndoClick();
     void RedoClick();
     void PaletteStripClick(int figure);
+    // The node and model dialogs, the variables window and the chart of accounts.
+    void propertiesClick();
+    void ModBegClick();
+    void ModEndClick();
+    void ValuesClick();
+    void accountsClick();
 
     QMdiArea* const MdiArea;
     QMenu* const PopupMenu1;
@@ -113,6 +119,7 @@ private:
     QWidget* BuildToolbar();
     QWidget* BuildToolColumn();
     void BuildPopupMenu();
+    void BindDialogCommands();
     void UpdateWindowMenu();
 
     QAction* Item(QMenu* menu, TCommand command, const char* name, const QString& text,
