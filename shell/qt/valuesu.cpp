@@ -130,8 +130,9 @@ TValuesf* OpenValuesWindow(QMdiArea* area, TDocumentSignals& document, TQuestion
     auto* values = new TValuesf(document, port);
     QMdiSubWindow* frame =
         area->addSubWindow(values, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowCloseButtonHint);
+                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->move(0, 0);
     QObject::connect(area, &QMdiArea::subWindowActivated, values, &TValuesf::FrameActivated);
     frame->show();
     area->setActiveSubWindow(frame);
