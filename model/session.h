@@ -8,7 +8,7 @@
 namespace korvald {
 
 // The kind of child window of the main window that is active.
-enum class TActiveWindow : std::uint8_t { None, Level };
+enum class TActiveWindow : std::uint8_t { None, Level, Variables };
 
 // What the user is doing with the model, which neither a model file nor the history keeps: the
 // level being worked on, the selection, the node picked in a list and the palette's choices.
@@ -28,6 +28,8 @@ struct TSession {
     TActiveWindow Active = TActiveWindow::None;
     // From the first New or Open on there is a model whose levels can be shown.
     bool ModelOpen = false;
+    // The variables window exists; there is only ever one.
+    bool VariablesOpen = false;
 
     bool operator==(const TSession&) const = default;
 };

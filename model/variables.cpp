@@ -3,6 +3,8 @@
 #include "model/cp1251.h"
 #include "model/document.h"
 
+#include <algorithm>
+
 namespace korvald {
 
 std::optional<std::uint8_t> VarKindFromWord(std::string_view word) {
@@ -26,12 +28,16 @@ std::string VarKindWord(std::uint8_t kind) {
     }
 }
 
+int TVarEditor::Position() const {
+    return std::clamp(p, 1, Doc.Model().VarCount + 1);
+}
+
 std::string TVarEditor::Counter() const {
-    return std::to_string(p) + "/" + std::to_string(Doc.Model().VarCount);
+    return std::to_string(Position()) + "/" + std::to_string(Doc.Model().VarCount);
 }
 
 bool TVarEditor::DeleteEnabled() const {
-    return p <= Doc.Model().VarCount;
+    return Position() <= Doc.Model().VarCount;
 }
 
 void TVarEditor::ShowVar(int pos) {
@@ -54,6 +60,11 @@ bool TVarEditor::StoreFields() {
                                     "Подтверждение невозможно."));
         return false;
     }
+    if (const std::string problem = Problem(CutText(Name, VarWidth), CutText(Value, VarWidth));
+        !problem.empty()) {
+        Port.ShowError(problem);
+        return false;
+    }
     auto action = Doc.Begin(Utf8ToCp1251("изменение переменной"));
     TEdit& edit = action.Edit();
     edit.Set(model.VarNames[p], CutText(Name, VarWidth));
@@ -73,6 +84,7 @@ void TVarEditor::Activate() {
 }
 
 void TVarEditor::Next() {
+    p = Position();
     if (Name.empty()) {
         Port.ShowError(Utf8ToCp1251("Пустое имя переменной. Подтверждение невозможно."));
         return;
@@ -87,6 +99,7 @@ void TVarEditor::Next() {
 }
 
 void TVarEditor::Previous() {
+    p = Position();
     if (p == 1)
         return;
     if (!Name.empty()) {
@@ -103,6 +116,7 @@ void TVarEditor::Previous() {
 // The last position is emptied, so that a model never keeps a deleted variable out of sight.
 void TVarEditor::Delete() {
     const TModel& model = Doc.Model();
+    p = Position();
     if (p > model.VarCount)
         return;
     if (Port.AskYesNoCancel(Utf8ToCp1251("Удалить переменную?")) != TAnswer::Yes)
@@ -128,6 +142,7 @@ void TVarEditor::Delete() {
 }
 
 bool TVarEditor::Ok() {
+    p = Position();
     return Name.empty() || StoreFields();
 }
 

@@ -1,3 +1,4 @@
+#include "modelfile/kgf_entry.h"
 #include "modelfile/kgf_file.h"
 
 #include "model/cp1251.h"
@@ -101,7 +102,49 @@ void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& prob
     }
 }
 
+// What one entered value breaks, in the words KGFProblem uses for the whole model.
+std::string Entered(const TFirstProblem& problem) {
+    if (problem.Message.empty())
+        return {};
+    return Utf8ToCp1251(problem.Message + "; файл модели не может хранить такой текст");
+}
+
+std::string_view BlockEnd(TKgfBlock block) {
+    switch (block) {
+    case TKgfBlock::GlobalSource:
+        return ClCodeMarker;
+    case TKgfBlock::ClCode:
+        return EndGlobalSource;
+    case TKgfBlock::LinkSource:
+        return EndIfsSource;
+    case TKgfBlock::ModelForward:
+        return ForwardEnd;
+    case TKgfBlock::ModelBegin:
+        return ModelBeginEnd;
+    }
+    return {};
+}
+
 } // namespace
+
+std::string KGFFieldProblem(std::string_view field, const std::string& where) {
+    TFirstProblem problem;
+    problem.Field(field, where);
+    return Entered(problem);
+}
+
+std::string KGFTextProblem(const TTextList& lines, TKgfBlock block, const std::string& where) {
+    TFirstProblem problem;
+    problem.Text(lines, BlockEnd(block), where);
+    return Entered(problem);
+}
+
+std::string KGFVariableProblem(std::string_view name, std::string_view value) {
+    TFirstProblem problem;
+    problem.VarName(name, "Имя переменной");
+    problem.Field(value, "Значение переменной");
+    return Entered(problem);
+}
 
 std::string KGFProblem(const TModel& model) {
     TFirstProblem problem;

@@ -3,6 +3,14 @@
 #include "model/document.h"
 
 namespace korvald {
+namespace {
+
+// The windows that exist at most once keep the commands that open them off while they do.
+void OpenWindows(const TSession& session, TCommandSet& enabled) {
+    enabled.set(static_cast<std::size_t>(TCommand::Variables), !session.VariablesOpen);
+}
+
+} // namespace
 
 TCommandSet EnabledCommands(const TDocument& document) {
     const TSession& session = document.Session();
@@ -28,6 +36,7 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::CopyNode, selected);
     set(TCommand::PasteNode, false);
     set(TCommand::RootLevel, session.ModelOpen);
+    OpenWindows(session, enabled);
     return enabled;
 }
 

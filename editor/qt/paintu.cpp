@@ -53,6 +53,10 @@ void Tpaintf::Changed(const TChange& change) {
 
 void Tpaintf::FollowModel() {
     const TModel& model = Doc.Model();
+    // An owner renumbered away leaves its number free: the window follows the level's owner.
+    if (View.ViewLevel >= FirstSublevel &&
+        (!model.IsNode(View.ViewParent) || model[View.ViewParent].SubLevel != View.ViewLevel))
+        View.ViewParent = FindLevelOwner(model, View.ViewLevel);
     if (model.IsNode(View.ViewParent)) {
         View.ViewSubInput = model[View.ViewParent].SubInput;
         View.ViewSubOutput = model[View.ViewParent].SubOutput;

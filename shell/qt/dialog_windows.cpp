@@ -1,5 +1,9 @@
 #include "shell/qt/dialog_windows.h"
 
+#include "dialogs/qt/modbegu.h"
+#include "dialogs/qt/paramsu.h"
+#include "dialogs/qt/propertyu.h"
+#include "dialogs/qt/sendinfu.h"
 #include "editor/qt/ifu.h"
 #include "editor/qt/lu.h"
 #include "generator/qt/checku.h"
@@ -16,6 +20,11 @@ void RegisterDialogWindows(TQtQuestionPort& port) {
     port.Register<TAboutDialog>(ShowAboutWindow);
     port.Register<TLevelPrompt>(ShowLevelPrompt);
     port.Register<TLinkCondition>(ShowLinkCondition);
+    port.Register<TNodeProperties>(ShowPropertyWindow);
+    port.Register<TNodeParams>(ShowParamsWindow);
+    port.Register<TModBegDialog>(ShowModBegWindow);
+    port.Register<TModEndDialog>(ShowModEndWindow);
+    port.Register<TAccountsDialog>(ShowAccountsWindow);
 }
 
 } // namespace korvald

@@ -31,6 +31,7 @@ TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
 
     BuildMenus();
     BuildPopupMenu();
+    BindDialogCommands();
     // The controls' font; the menus keep the platform's.
     auto* central = new QWidget;
     QFont times(QStringLiteral("Times New Roman"));
@@ -101,10 +102,6 @@ void TForm1::ShowStatus(int x, int y) {
         return;
     PanelInf->Show(StatusTexts(Doc.Model(), Doc.Session(), Editor.State.HoverNode, x, y));
 }
-
-// The node properties dialog is not there yet: a double click on a node that opens no level
-// shows nothing.
-void TForm1::Prop_serve(int) {}
 
 void TForm1::RefreshLevel(int level) {
     if (Tpaintf* window = LevelWindow(level))

@@ -91,6 +91,12 @@ public:
     void UndoClick();
     void RedoClick();
     void PaletteStripClick(int figure);
+    // The node and model dialogs, the variables window and the chart of accounts.
+    void propertiesClick();
+    void ModBegClick();
+    void ModEndClick();
+    void ValuesClick();
+    void accountsClick();
 
     QMdiArea* const MdiArea;
     QMenu* const PopupMenu1;
@@ -129,6 +135,7 @@ private:
     QWidget* BuildToolbar();
     QWidget* BuildToolColumn();
     void BuildPopupMenu();
+    void BindDialogCommands();
     void UpdateWindowMenu();
     void UpdateRecentMenu();
     // The model is in that file now: it is the model's own file and the newest recent one.

@@ -2,6 +2,7 @@
 // list, resizing for the scale, closing, and the window menu.
 #include "app_test_support.h"
 
+#include "dialogs/node_properties.h"
 #include "editor/qt/qt_canvas.h"
 
 #include <QScrollBar>
@@ -72,7 +73,8 @@ private slots:
         const TSublevelModel model(app);
         Tpaintf* plane = app.Form->ActiveLevelWindow();
 
-        // A node that opens no level stays where it is.
+        // A node that opens no level shows its properties and stays where it is.
+        app.Port.Expect<TNodeProperties>([](TNodeProperties&) { return TDialogResult::Cancel; });
         DoubleClick(plane, {300, 100});
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
         QCOMPARE(app.Panel(2), QStringLiteral("Захват:%1").arg(model.Queue));

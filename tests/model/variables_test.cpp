@@ -1,5 +1,6 @@
 #include "model/document.h"
 #include "model/variables.h"
+#include "modelfile/kgf_entry.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ protected:
     TDocument Document;
     const TModel& Store = Document.Model();
     test::TScriptedPort Port;
-    TVarEditor Editor{Document, Port};
+    TVarEditor Editor{Document, Port, KGFVariableProblem};
 
     void SetUp() override { Document.Replace(NewModel(0)); }
     void TearDown() override { test::ExpectScripted(Port); }
@@ -153,6 +154,55 @@ TEST_F(VarEditorTest, EachStoreAndDeleteIsAStepOfTheHistory) {
     Document.Undo();
     EXPECT_EQ(Store, NewModel(0));
     EXPECT_FALSE(Document.Modified());
+}
+
+// The model file ends a variable's name at its first ":" and its kind at the first "="; a line
+// break would split the variable's line. Such a variable is refused when it would be stored.
+TEST_F(VarEditorTest, WhatTheFileCannotHoldIsRefused) {
+    Fill(1);
+    const std::pair<std::string, std::string> refused[] = {
+        {"a:b", "Имя переменной: имя содержит «:» или «=»"},
+        {"a=b", "Имя переменной: имя содержит «:» или «=»"},
+        {"a\nb", "Имя переменной: перевод строки внутри поля"},
+    };
+    for (const auto& [name, message] : refused) {
+        Type(name, "1", 0);
+        Editor.Next();
+        EXPECT_FALSE(Editor.Ok());
+        EXPECT_EQ(Port.Errors.back(), message + "; файл модели не может хранить такой текст");
+        EXPECT_EQ(Editor.Counter(), "1/1");
+    }
+    Type("v", "1\n2", 0);
+    Editor.Next();
+    EXPECT_EQ(Port.Errors.size(), 7u);
+    EXPECT_EQ(Port.Errors.back(),
+              "Значение переменной: перевод строки внутри поля; файл модели не может хранить "
+              "такой текст");
+    EXPECT_EQ(Store.VarNames[1], "v1");
+    EXPECT_EQ(Store.VarValues[1], "1");
+
+    // What the cut to 20 characters leaves is what counts.
+    Type(std::string(20, 'n') + ":", "1", 0);
+    EXPECT_TRUE(Editor.Ok());
+    EXPECT_EQ(Store.VarNames[1], std::string(20, 'n'));
+}
+
+// Undoing a store under the window leaves it past the new place: it goes on from there.
+TEST_F(VarEditorTest, APositionPastTheListAfterAnUndoFollowsIt) {
+    Fill(3);
+    Editor.Next();
+    Editor.Next();
+    Editor.Next();
+    EXPECT_EQ(Editor.Counter(), "4/3");
+    Document.Undo();
+    Document.Undo();
+    EXPECT_EQ(Editor.Counter(), "2/1");
+    EXPECT_FALSE(Editor.DeleteEnabled());
+    Type("w", "", 1);
+    Editor.Next();
+    EXPECT_EQ(Store.VarCount, 2);
+    EXPECT_EQ(Store.VarNames[2], "w");
+    EXPECT_EQ(Editor.Counter(), "3/2");
 }
 
 TEST(VarKinds, Words) {

@@ -67,6 +67,21 @@ TEST(Commands, TheRootListWaitsForAModel) {
     EXPECT_TRUE(Has(EnabledCommands(document), TCommand::RootLevel));
 }
 
+TEST(Commands, TheVariablesWindowExistsOnce) {
+    TDocument document;
+    const auto enabled = [&] { return Has(EnabledCommands(document), TCommand::Variables); };
+    EXPECT_TRUE(enabled());
+    document.ChangeSession([](TSession& session) {
+        session.VariablesOpen = true;
+        session.Active = TActiveWindow::Variables;
+    });
+    EXPECT_FALSE(enabled());
+    EXPECT_FALSE(Has(EnabledCommands(document), TCommand::NodeMenu));
+    EXPECT_TRUE(Has(EnabledCommands(document), TCommand::ModBeg));
+    document.ChangeSession([](TSession& session) { session.VariablesOpen = false; });
+    EXPECT_TRUE(enabled());
+}
+
 TEST(Commands, NothingIsUndoneWhileAStepIsOpen) {
     TDocument document;
     document.Replace(NewModel(0));

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/question_port.h"
+
+#include <array>
+#include <string>
+
+namespace korvald {
+
+class TDocument;
+
+// The items of the two choice-only lists of the start dialog.
+inline constexpr std::array<const char*, 3> SpaceItems = {"none", "geo", "dcr"};
+inline constexpr std::array<const char*, 7> PrecisionItems = {"none", "1", "2", "3", "4", "5", "6"};
+// The items of the end dialog's editable "Перевод страницы:" box.
+inline constexpr std::array<const char*, 2> PageFeedItems = {"none", "page"};
+
+// The model start dialog ("ModBeg") without its widgets: the model name, the arguments of the
+// model start call and the two model texts (Windows-1251; a text box holds its lines joined by
+// '\n').
+class TModBegDialog : public TDialog {
+public:
+    TModBegDialog(TDocument& document, TQuestionPort& port) : Doc(document), Port(port) {}
+
+    std::string Nodes; // "Узлы:", TopNumber - 1
+    std::string Name;
+    std::string Time;   // field 3
+    std::string Random; // field 4, "ПСЧ:"
+    int Space = -1;     // field 5: the item chosen, -1 for none
+    std::string Delay;  // field 6
+    std::string Flow;   // field 8
+    int Precision = -1; // field 9: the item chosen, -1 for none
+    std::string Forward;
+    std::string Begin;
+
+    void Activate() override;
+    // Stores every field; false, with nothing stored, when the model file could not hold one of
+    // them (the user is told which).
+    bool Ok();
+
+private:
+    TDocument& Doc;
+    TQuestionPort& Port;
+};
+
+// The model end dialog ("ModEnd"): the arguments of the model end call.
+class TModEndDialog : public TDialog {
+public:
+    TModEndDialog(TDocument& document, TQuestionPort& port) : Doc(document), Port(port) {}
+
+    std::string OutputFile; // field 1
+    std::string PageLines;  // field 3, "Строк в странице:"
+    std::string PageFeed;   // field 4: what the editable box holds
+
+    void Activate() override;
+    // Field 2 always becomes "1"; any page feed but "none" is "page".
+    bool Ok();
+
+private:
+    TDocument& Doc;
+    TQuestionPort& Port;
+};
+
+} // namespace korvald

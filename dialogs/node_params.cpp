@@ -1,0 +1,201 @@
+#include "dialogs/node_params.h"
+
+#include "model/cp1251.h"
+#include "model/document.h"
+#include "modelfile/kgf_entry.h"
+
+#include <initializer_list>
+
+namespace korvald {
+namespace {
+
+using TItems = std::initializer_list<const char*>;
+
+const TItems NoItems = {};
+const TItems Law = {"none", "norm", "unif", "expo", "erln", "beta"};
+const TItems Priority = {"none", "prty"};
+const TItems Absolute = {"none", "abs"};
+const TItems Inherit = {"none", "copy"};
+
+struct TSlotSpec {
+    const char* Caption = nullptr; // UTF-8; none for a slot the kind does not use
+    TItems Items = NoItems;        // the items of a drop-down box; none for a text box
+};
+
+struct TParamSpec {
+    ItemKind Kind;
+    const char* Caption;
+    std::array<TSlotSpec, 6> Slots; // slots 1..6
+};
+
+const TParamSpec ParamSpecs[] = {
+    {ItemKind::AG,
+     "AG детализация",
+     {{{"Приоритет:"},
+       {"Закон распределения:", Law},
+       {"Параметр 1:"},
+       {"Параметр 2:"},
+       {"Параметр 3:"}}}},
+    {ItemKind::CR,
+     "Creat детализация",
+     {{{"Семейство:"}, {"Мощность:"}, {"Наследование:", Inherit}}}},
+    {ItemKind::DEL,
+     "Delete детализация",
+     {{{"Диапазон поглощающих, от:"},
+       {"Диапазон поглощающих, до:"},
+       {"Семейство уничтожаемых:"},
+       {"Мощность:"}}}},
+    {ItemKind::Q, "Queue детализация", {{{"Приоритет:", Priority}}}},
+    {ItemKind::S,
+     "Serv детализация",
+     {{{"Число каналов:"},
+       {"Приоритетность:", Absolute},
+       {"Закон распределения:", Law},
+       {"Параметр 1:"},
+       {"Параметр 2:"},
+       {"Параметр 3:"}}}},
+    {ItemKind::AT, "Attach детализация", {{{"Количество:"}, {"Приоритетность:", Priority}}}},
+    {ItemKind::SND,
+     "Send детализация",
+     {{{"Приемник:"}, {"Сумма:"}, {"Приоритетность:", Priority}}}},
+    {ItemKind::PAY,
+     "Pay детализация",
+     {{{"Приемник:"}, {"Сумма:"}, {"Источник:"}, {"Приоритет:", Priority}}}},
+    {ItemKind::RNT,
+     "Rent детализация",
+     {{{"Количество:"}, {"Источник:"}, {"Приоритет:", Priority}}}},
+};
+
+const TParamSpec* SpecOf(ItemKind kind) {
+    for (const TParamSpec& spec : ParamSpecs)
+        if (spec.Kind == kind)
+            return &spec;
+    return nullptr;
+}
+
+std::string TargetNumber(const TItemRec& rec, int pos) {
+    return pos < LinkEnd(rec.OutLinks) ? std::to_string(rec.OutLinks[pos]) : std::string{};
+}
+
+// Exchanges the first two output links of a node as wholes: targets, conditions, texts and bend
+// points. Each input entry at the far end goes on holding its own link's bend points; when both
+// links lead to the same node, its first two entries for this node trade theirs, as the links
+// do.
+void SwapFirstOutputs(TEdit& edit, int node) {
+    const TModel& model = edit.Model();
+    const TItemRec& rec = model[node];
+    const int a = FirstLinkPos;
+    const int b = FirstLinkPos + 1;
+    const auto swap = [&edit](const auto& x, const auto& y) {
+        auto kept = x;
+        edit.Set(x, y);
+        edit.Set(y, std::move(kept));
+    };
+    swap(rec.OutLinks[a], rec.OutLinks[b]);
+    swap(rec.Conditions[a], rec.Conditions[b]);
+    swap(rec.OutXY1[a], rec.OutXY1[b]);
+    swap(rec.OutXY2[a], rec.OutXY2[b]);
+    swap(model.ItemTexts[node].LinkSources[a], model.ItemTexts[node].LinkSources[b]);
+    const int target = rec.OutLinks[a];
+    if (target != rec.OutLinks[b] || !model.IsNode(target))
+        return;
+    const TItemRec& peer = model[target];
+    int entries[2] = {0, 0};
+    int found = 0;
+    for (int k = FirstLinkPos; k < LinkEnd(peer.InLinks) && found < 2; ++k)
+        if (peer.InLinks[k] == node)
+            entries[found++] = k;
+    if (found < 2)
+        return;
+    swap(peer.InXY1[entries[0]], peer.InXY1[entries[1]]);
+    swap(peer.InXY2[entries[0]], peer.InXY2[entries[1]]);
+}
+
+} // namespace
+
+bool HasParamDialog(ItemKind kind) {
+    return SpecOf(kind) != nullptr;
+}
+
+int SelectOrAdd(std::vector<std::string>& items, const std::string& text) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text)
+            return static_cast<int>(i);
+    items.push_back(text);
+    return static_cast<int>(items.size()) - 1;
+}
+
+TNodeParams::TNodeParams(TDocument& document, TQuestionPort& port, int node)
+    : Doc(document), Port(port), Node(node) {
+    const TItemRec& rec = Doc.Model()[Node];
+    const TParamSpec* spec = SpecOf(rec.Kind);
+    if (!spec)
+        return;
+    Caption = Utf8ToCp1251(spec->Caption);
+    for (int k = 1; k <= 6; ++k) {
+        const TSlotSpec& slot = spec->Slots[static_cast<std::size_t>(k - 1)];
+        if (!slot.Caption)
+            continue;
+        TParamSlot& shown = Slots[k];
+        shown.Used = true;
+        shown.Caption = Utf8ToCp1251(slot.Caption);
+        shown.List = slot.Items.size() > 0;
+        for (const char* item : slot.Items)
+            shown.Items.emplace_back(item);
+    }
+    Successors = rec.Kind == ItemKind::CR;
+}
+
+void TNodeParams::Activate() {
+    const TItemRec& rec = Doc.Model()[Node];
+    for (int k = 1; k <= 6; ++k) {
+        TParamSlot& slot = Slots[k];
+        if (!slot.Used)
+            continue;
+        slot.Text = rec.Params[k];
+        if (slot.List)
+            SelectOrAdd(slot.Items, slot.Text);
+    }
+    ShowSuccessors();
+}
+
+void TNodeParams::ShowSuccessors() {
+    if (!Successors)
+        return;
+    const TItemRec& rec = Doc.Model()[Node];
+    Children = TargetNumber(rec, FirstLinkPos);
+    Parent = TargetNumber(rec, FirstLinkPos + 1);
+}
+
+bool TNodeParams::Ok() {
+    for (int k = 1; k <= 6; ++k) {
+        if (!Slots[k].Used)
+            continue;
+        std::string where = Cp1251ToUtf8(Slots[k].Caption);
+        if (where.ends_with(':'))
+            where.pop_back();
+        if (const std::string problem = KGFFieldProblem(CutText(Slots[k].Text, ParamWidth), where);
+            !problem.empty()) {
+            Port.ShowError(problem);
+            return false;
+        }
+    }
+    auto action = Doc.Begin(Utf8ToCp1251("параметры узла"));
+    const TItemRec& rec = Doc.Model()[Node];
+    for (int k = 1; k <= 6; ++k)
+        if (Slots[k].Used)
+            action.Edit().Set(rec.Params[k], CutText(Slots[k].Text, ParamWidth));
+    return true;
+}
+
+void TNodeParams::Swap() {
+    if (!Successors || Doc.Model()[Node].OutLinks[1] < FirstLinkPos + 2)
+        return;
+    {
+        auto action = Doc.Begin(Utf8ToCp1251("обмен выходов"));
+        SwapFirstOutputs(action.Edit(), Node);
+    }
+    ShowSuccessors();
+}
+
+} // namespace korvald

@@ -1,0 +1,142 @@
+#include "dialogs/qt/modbegu.h"
+
+#include "dialogs/qt/window_support.h"
+#include "model/qt/qt_text.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvald {
+namespace {
+
+template <std::size_t N> void AddItems(QComboBox* box, const std::array<const char*, N>& items) {
+    for (const char* item : items)
+        box->addItem(QString::fromUtf8(item));
+}
+
+// The OK and "Отмена" buttons under the fields, OK the default.
+void AddButtons(QDialog* window, QVBoxLayout* rows, QPushButton* ok, QPushButton* cancel) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    rows->addLayout(buttons);
+    ok->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, window, &QDialog::reject);
+}
+
+} // namespace
+
+TModBegf::TModBegf(TModBegDialog& dialog, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      NodesEdit(new QLineEdit(this)), NameEdit(new QLineEdit(this)), TimeEdit(new QLineEdit(this)),
+      RandomEdit(new QLineEdit(this)), SpaceBox(new QComboBox(this)),
+      DelayEdit(new QLineEdit(this)), FlowEdit(new QLineEdit(this)),
+      PrecisionBox(new QComboBox(this)), ForwardMemo(new QPlainTextEdit(this)),
+      BeginMemo(new QPlainTextEdit(this)), BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
+      BitBtn2(new QPushButton(QStringLiteral("Отмена"), this)), Dialog(dialog) {
+    setWindowTitle(QStringLiteral("ModBeg"));
+    NodesEdit->setReadOnly(true);
+    AddItems(SpaceBox, SpaceItems);
+    AddItems(PrecisionBox, PrecisionItems);
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Узлы:"), NodesEdit);
+    fields->addRow(QStringLiteral("Название:"), NameEdit);
+    fields->addRow(QStringLiteral("Время:"), TimeEdit);
+    fields->addRow(QStringLiteral("ПСЧ:"), RandomEdit);
+    fields->addRow(QStringLiteral("Пространство:"), SpaceBox);
+    fields->addRow(QStringLiteral("Задержка:"), DelayEdit);
+    fields->addRow(QStringLiteral("Поток:"), FlowEdit);
+    fields->addRow(QStringLiteral("Точность:"), PrecisionBox);
+    auto* rows = new QVBoxLayout(this);
+    rows->addLayout(fields);
+    rows->addWidget(new QLabel(QStringLiteral("Начальный C++ текст:"), this));
+    rows->addWidget(ForwardMemo);
+    rows->addWidget(new QLabel(QStringLiteral("C++ текст (инициализация ресурсов):"), this));
+    rows->addWidget(BeginMemo);
+    AddButtons(this, rows, BitBtn1, BitBtn2);
+    resize(480, 620);
+    connect(BitBtn1, &QPushButton::clicked, this, &TModBegf::BitBtn1Click);
+}
+
+void TModBegf::showEvent(QShowEvent* event) {
+    Dialog.Activate();
+    NodesEdit->setText(ToQt(Dialog.Nodes));
+    NameEdit->setText(ToQt(Dialog.Name));
+    TimeEdit->setText(ToQt(Dialog.Time));
+    RandomEdit->setText(ToQt(Dialog.Random));
+    SpaceBox->setCurrentIndex(Dialog.Space);
+    DelayEdit->setText(ToQt(Dialog.Delay));
+    FlowEdit->setText(ToQt(Dialog.Flow));
+    PrecisionBox->setCurrentIndex(Dialog.Precision);
+    ForwardMemo->setPlainText(ToQt(Dialog.Forward));
+    BeginMemo->setPlainText(ToQt(Dialog.Begin));
+    QDialog::showEvent(event);
+}
+
+void TModBegf::BitBtn1Click() {
+    Dialog.Name = FromQt(NameEdit->text());
+    Dialog.Time = FromQt(TimeEdit->text());
+    Dialog.Random = FromQt(RandomEdit->text());
+    Dialog.Space = SpaceBox->currentIndex();
+    Dialog.Delay = FromQt(DelayEdit->text());
+    Dialog.Flow = FromQt(FlowEdit->text());
+    Dialog.Precision = PrecisionBox->currentIndex();
+    Dialog.Forward = FromQt(ForwardMemo->toPlainText());
+    Dialog.Begin = FromQt(BeginMemo->toPlainText());
+    if (Dialog.Ok())
+        accept();
+}
+
+TDialogResult ShowModBegWindow(TModBegDialog& dialog, QWidget* parent) {
+    TModBegf window(dialog, parent);
+    return RunModal(window);
+}
+
+TModEndf::TModEndf(TModEndDialog& dialog, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      OutputEdit(new QLineEdit(this)), LinesEdit(new QLineEdit(this)),
+      PageFeedBox(new QComboBox(this)), BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
+      BitBtn2(new QPushButton(QStringLiteral("Отмена"), this)), Dialog(dialog) {
+    setWindowTitle(QStringLiteral("ModEnd"));
+    PageFeedBox->setEditable(true);
+    PageFeedBox->setInsertPolicy(QComboBox::NoInsert);
+    AddItems(PageFeedBox, PageFeedItems);
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Выходной файл:"), OutputEdit);
+    fields->addRow(QStringLiteral("Строк в странице:"), LinesEdit);
+    fields->addRow(QStringLiteral("Перевод страницы:"), PageFeedBox);
+    auto* rows = new QVBoxLayout(this);
+    rows->addLayout(fields);
+    AddButtons(this, rows, BitBtn1, BitBtn2);
+    connect(BitBtn1, &QPushButton::clicked, this, &TModEndf::BitBtn1Click);
+}
+
+void TModEndf::showEvent(QShowEvent* event) {
+    Dialog.Activate();
+    OutputEdit->setText(ToQt(Dialog.OutputFile));
+    LinesEdit->setText(ToQt(Dialog.PageLines));
+    PageFeedBox->setCurrentIndex(PageFeedBox->findText(ToQt(Dialog.PageFeed)));
+    QDialog::showEvent(event);
+}
+
+void TModEndf::BitBtn1Click() {
+    Dialog.OutputFile = FromQt(OutputEdit->text());
+    Dialog.PageLines = FromQt(LinesEdit->text());
+    Dialog.PageFeed = FromQt(PageFeedBox->currentText());
+    if (Dialog.Ok())
+        accept();
+}
+
+TDialogResult ShowModEndWindow(TModEndDialog& dialog, QWidget* parent) {
+    TModEndf window(dialog, parent);
+    return RunModal(window);
+}
+
+} // namespace korvald
