@@ -1,3 +1,4 @@
+#include "bare_io.h"
 #include "large_model.h"
 
 #include "generator/checks.h"
@@ -5,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -61,33 +61,27 @@ void BM_CheckAndGenerate(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckAndGenerate)->Unit(benchmark::kMicrosecond);
 
-// The baseline: the same number of bytes written to a file with one fwrite, then, for the
-// safe replacement's share, flushed to the disk as it does.
-void BareWrite(benchmark::State& state, bool sync) {
-    const std::string bytes(ProgramSize(), 'x');
+// Baselines: the same bytes to a new file, flushed to the disk and renamed over the old one, as
+// a safe replacement must; and, for what that safety costs, one fwrite over the old file.
+void BareWrite(benchmark::State& state, bool (*write)(const std::string&, std::string_view)) {
+    const std::string bytes = ProgramText(Model());
     const std::string path = BenchFile("korvald_bare");
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    for (auto _ : state)
+        if (!write(path, bytes))
             state.SkipWithError("the baseline file could not be written");
-        if (sync && file && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0))
-            state.SkipWithError("the baseline file could not be flushed");
-        if (file)
-            std::fclose(file);
-    }
     std::filesystem::remove(path);
     SetBytes(state);
 }
 
+void BM_BaselineSyncedReplace(benchmark::State& state) {
+    BareWrite(state, SyncedReplace);
+}
+BENCHMARK(BM_BaselineSyncedReplace)->Unit(benchmark::kMicrosecond);
+
 void BM_BaselineFwrite(benchmark::State& state) {
-    BareWrite(state, false);
+    BareWrite(state, PlainWrite);
 }
 BENCHMARK(BM_BaselineFwrite)->Unit(benchmark::kMicrosecond);
-
-void BM_BaselineFwriteSynced(benchmark::State& state) {
-    BareWrite(state, true);
-}
-BENCHMARK(BM_BaselineFwriteSynced)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace korvald::bench

@@ -1,13 +1,16 @@
+#include "bare_io.h"
 #include "large_model.h"
 
+#include "cli/kgf.h"
+#include "model/safe_file.h"
 #include "modelfile/kgf_file.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,15 +63,24 @@ void BM_LoadLargestModel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargestModel)->Unit(benchmark::kMillisecond);
 
-// Baseline of the load: the same file read line by line into a vector of strings.
-void BM_BaselineGetline(benchmark::State& state) {
+// The reading of the file alone, which the load includes.
+void BM_ReadWholeFile(benchmark::State& state) {
     for (auto _ : state) {
-        std::ifstream in(Files().Model, std::ios::binary);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        benchmark::DoNotOptimize(lines.data());
+        std::string bytes;
+        std::string error;
+        if (!ReadWholeFile(Files().Model, bytes, error))
+            state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(bytes.data());
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Files().Text.size()));
+}
+BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
+
+// Baseline of the load: the same file read line by line into one reused string.
+void BM_BaselineGetline(benchmark::State& state) {
+    for (auto _ : state)
+        if (GetlineLoop(Files().Model) < 0)
+            state.SkipWithError("cannot read");
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Files().Text.size()));
 }
 BENCHMARK(BM_BaselineGetline)->Unit(benchmark::kMillisecond);
@@ -90,17 +102,22 @@ void BM_KGFTextLargestModel(benchmark::State& state) {
 }
 BENCHMARK(BM_KGFTextLargestModel)->Unit(benchmark::kMillisecond);
 
-// Baseline of the save: the same bytes written with one fwrite.
-void BM_BaselineFwrite(benchmark::State& state) {
-    const std::string& text = Files().Text;
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(Files().Out.c_str(), "wb");
-        if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size())
+// Baselines of the save: the same bytes to a new file, flushed to the disk and renamed over the
+// old one, as a safe save must; and, for what that safety costs, one fwrite over the old file.
+void BareSave(benchmark::State& state, bool (*write)(const std::string&, std::string_view)) {
+    for (auto _ : state)
+        if (!write(Files().Out, Files().Text))
             state.SkipWithError("cannot write");
-        if (file)
-            std::fclose(file);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Files().Text.size()));
+}
+
+void BM_BaselineSyncedReplace(benchmark::State& state) {
+    BareSave(state, SyncedReplace);
+}
+BENCHMARK(BM_BaselineSyncedReplace)->Unit(benchmark::kMillisecond);
+
+void BM_BaselineFwrite(benchmark::State& state) {
+    BareSave(state, PlainWrite);
 }
 BENCHMARK(BM_BaselineFwrite)->Unit(benchmark::kMillisecond);
 
@@ -115,6 +132,34 @@ void BM_ResaveLargestModel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResaveLargestModel)->Unit(benchmark::kMillisecond);
+
+// Baseline of the resave: the file read line by line, then its bytes saved safely.
+void BM_BaselineGetlineSyncedReplace(benchmark::State& state) {
+    for (auto _ : state)
+        if (GetlineLoop(Files().Model) < 0 || !SyncedReplace(Files().Out, Files().Text))
+            state.SkipWithError("cannot read or write");
+}
+BENCHMARK(BM_BaselineGetlineSyncedReplace)->Unit(benchmark::kMillisecond);
+
+// The four commands of kgf inside this process, on the same file: what the whole processes
+// cost on top of this is starting a program and the first touch of every page it uses.
+void KgfInProcess(benchmark::State& state, std::vector<std::string> args, int expected) {
+    for (std::string& arg : args)
+        arg = arg == "MODEL" ? Files().Model : arg == "OUT" ? Files().Out : arg;
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        if (RunKgf(args, out, err) != expected)
+            state.SkipWithError(err.str().c_str());
+    }
+}
+BENCHMARK_CAPTURE(KgfInProcess, info, {"info", "MODEL"}, 0)->Unit(benchmark::kMillisecond);
+// The largest model's check finds possible errors only.
+BENCHMARK_CAPTURE(KgfInProcess, check, {"check", "MODEL"}, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KgfInProcess, resave, {"resave", "MODEL", "OUT"}, 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KgfInProcess, generate, {"generate", "MODEL", "OUT", "--force"}, 0)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace korvald::bench

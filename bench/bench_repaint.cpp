@@ -1,35 +1,51 @@
 #include "large_model.h"
 
+#include "editor/pixel_line.h"
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
+#include "model/qt/qt_text.h"
 #include "model/settings.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 
 #include <benchmark/benchmark.h>
 
+#include <variant>
 #include <vector>
 
 namespace korvald::bench {
 namespace {
 
-// Collects what a repaint hands to the canvas: every line, and the box of every other shape
-// and text. The baseline then draws as many bare lines and rectangles, at the same places.
+struct TLineCall {
+    TPoint From;
+    TPoint To;
+    QRgb Colour;
+    TPenMode Mode;
+};
+struct TBoxCall {
+    QRect Box;
+    QColor Colour;
+};
+struct TTextCall {
+    QPoint TopLeft;
+    QPoint Baseline;
+    QString Text;
+    const QFont* Font;
+    QStaticText LaidOut; // laid out once, as the stricter baseline draws it
+};
+using TCall = std::variant<TLineCall, TBoxCall, TTextCall>;
+
+// Collects what a repaint hands to the canvas, in order: every line with its colour and mode,
+// the box of every other shape with its fill colour, and every text with its place and font.
+// Texts are measured with the fonts the level window uses, so the repaint lays them out as it
+// does on the screen. The baseline then draws the same with the plainest fast primitives.
 class TCollectingCanvas : public TCanvas {
 public:
-    explicit TCollectingCanvas(TRect visible) : Visible(visible) {}
+    TCollectingCanvas(TRect visible, TQtTextCache& texts) : Visible(visible), Texts(texts) {}
 
-    std::vector<QLine> Lines;
-    std::vector<QRect> Boxes;
-
-    double LinePixels() const {
-        double pixels = 0;
-        for (const QLine& line : Lines)
-            pixels += std::max(std::abs(line.dx()), std::abs(line.dy()));
-        return pixels;
-    }
+    std::vector<TCall> Calls;
 
     std::optional<TRect> VisibleRect() const override { return Visible; }
     void Rectangle(int x1, int y1, int x2, int y2) override { Box(x1, y1, x2, y2); }
@@ -38,29 +54,56 @@ public:
         QRect box;
         for (const TPoint& p : points)
             box |= QRect(p.x, p.y, 1, 1);
-        Boxes.push_back(box);
+        Calls.emplace_back(TBoxCall{box, ToQColor(BrushColor())});
     }
     void Polyline(std::span<const TPoint> points) override {
         for (std::size_t i = 1; i < points.size(); ++i)
-            Lines.emplace_back(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+            Line(points[i - 1], points[i]);
+        if (!points.empty())
+            PenPos = points.back();
     }
     void LineTo(int x, int y) override {
-        Lines.emplace_back(PenPos.x, PenPos.y, x, y);
+        Line(PenPos, {x, y});
         PenPos = {x, y};
     }
     void TextOut(int x, int y, const std::string& text) override {
-        Box(x, y, x + TextWidth(text), y + 15);
+        Box(x, y, x + TextWidth(text), y + TextHeight(text));
+        Text(x, y, text);
     }
-    void TextRect(const TRect& clip, int, int, const std::string&) override {
+    void TextRect(const TRect& clip, int x, int y, const std::string& text) override {
         Box(clip.Left, clip.Top, clip.Right, clip.Bottom);
+        Text(x, y, text);
     }
-    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 15; }
+    int TextWidth(const std::string& text) override { return Texts.Text(Font(), text).Width; }
+    int TextHeight(const std::string&) override { return Font().Height; }
+
+    std::size_t Count(std::size_t index) const {
+        return static_cast<std::size_t>(std::count_if(
+            Calls.begin(), Calls.end(), [&](const TCall& call) { return call.index() == index; }));
+    }
 
 private:
-    void Box(int x1, int y1, int x2, int y2) { Boxes.emplace_back(QPoint(x1, y1), QPoint(x2, y2)); }
+    const TQtTextCache::TFont& Font() { return Texts.Font(FontName(), FontSize()); }
+    void Box(int x1, int y1, int x2, int y2) {
+        Calls.emplace_back(TBoxCall{QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                          QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
+                                    ToQColor(BrushColor())});
+    }
+    void Line(TPoint from, TPoint to) {
+        if (from != to)
+            Calls.emplace_back(TLineCall{from, to, ToQColor(PenColor()).rgb(), PenMode()});
+    }
+    void Text(int x, int y, const std::string& text) {
+        const TQtTextCache::TFont& font = Font();
+        QStaticText laidOut(ToQt(text));
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font.Font);
+        Calls.emplace_back(
+            TTextCall{QPoint(x, y), QPoint(x, y + font.Ascent), ToQt(text), &font.Font, laidOut});
+    }
 
     TRect Visible;
+    TQtTextCache& Texts;
 };
 
 // The largest model on plane 1 at 100 %, in the preset colours.
@@ -73,16 +116,20 @@ struct TRepaintScene {
     TLevelScene Scene() const { return {Model, Settings, View}; }
 };
 
-TCollectingCanvas Collect(const TRepaintScene& scene, int width, int height) {
-    TCollectingCanvas canvas({0, 0, width, height});
+TCollectingCanvas Collect(const TRepaintScene& scene, QSize size, TQtTextCache& texts) {
+    TCollectingCanvas canvas({0, 0, size.width(), size.height()}, texts);
     PaintBox1Paint(canvas, scene.Scene());
     return canvas;
 }
 
 void Count(benchmark::State& state, const TCollectingCanvas& canvas) {
-    state.counters["lines"] = static_cast<double>(canvas.Lines.size());
-    state.counters["shapes"] = static_cast<double>(canvas.Boxes.size());
-    state.counters["linepx"] = canvas.LinePixels();
+    state.counters["lines"] = static_cast<double>(canvas.Count(0));
+    state.counters["boxes"] = static_cast<double>(canvas.Count(1));
+    state.counters["texts"] = static_cast<double>(canvas.Count(2));
+}
+
+QSize ImageSize(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
 // Arguments of every benchmark here: image width, height, names shown (0 or 1). The whole
@@ -91,47 +138,67 @@ void Count(benchmark::State& state, const TCollectingCanvas& canvas) {
 // The full repaint of the level into an offscreen image, as a level window paints it.
 void BM_RepaintLevel(benchmark::State& state) {
     const TRepaintScene scene(state.range(2) != 0);
-    QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                 QImage::Format_RGB32);
+    QImage image(ImageSize(state), QImage::Format_RGB32);
     TQtTextCache texts; // as a level window keeps one
     for (auto _ : state) {
         RenderLevel(image, scene.Scene(), QPoint(0, 0), &texts);
         benchmark::DoNotOptimize(image.constBits());
     }
-    Count(state, Collect(scene, image.width(), image.height()));
+    Count(state, Collect(scene, image.size(), texts));
 }
 
 // The same calls made on a canvas that draws nothing: the geometry and the visiting of slots
 // and links.
 void BM_RepaintCallsOnly(benchmark::State& state) {
     const TRepaintScene scene(state.range(2) != 0);
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
+    TQtTextCache texts;
     for (auto _ : state) {
-        TCollectingCanvas canvas = Collect(scene, width, height);
-        benchmark::DoNotOptimize(canvas.Lines.data());
+        TCollectingCanvas canvas = Collect(scene, ImageSize(state), texts);
+        benchmark::DoNotOptimize(canvas.Calls.data());
     }
-    Count(state, Collect(scene, width, height));
+    Count(state, Collect(scene, ImageSize(state), texts));
 }
 
-// Baseline: as many bare QPainter lines and rectangles as the repaint hands to its canvas,
-// at the same places.
-void BM_BaselineLinesAndRects(benchmark::State& state) {
+// Baselines: what the repaint hands to its canvas, drawn with the plainest fast primitives in
+// the same order: the project's pixel loop for every line, fillRect for every box, and drawText
+// of the same texts in the same fonts; or, stricter, the texts laid out once beforehand and only
+// drawn, as a text cache kept from one repaint to the next at best allows.
+void SamePrimitives(benchmark::State& state, bool laidOut) {
     const TRepaintScene scene(state.range(2) != 0);
-    QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                 QImage::Format_RGB32);
-    const TCollectingCanvas calls = Collect(scene, image.width(), image.height());
+    QImage image(ImageSize(state), QImage::Format_RGB32);
+    TQtTextCache texts;
+    const TCollectingCanvas calls = Collect(scene, image.size(), texts);
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(QColor(192, 192, 192));
-        for (const QLine& line : calls.Lines)
-            painter.drawLine(line);
-        for (const QRect& box : calls.Boxes)
-            painter.drawRect(box);
+        painter.setPen(Qt::black);
+        const TPixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image.bits()),
+                                  image.bytesPerLine() / 4, image.width(), image.height()};
+        const QFont* font = nullptr;
+        for (const TCall& call : calls.Calls) {
+            if (const auto* line = std::get_if<TLineCall>(&call)) {
+                DrawPixelLine(pixels, line->From, line->To, line->Colour, line->Mode);
+            } else if (const auto* box = std::get_if<TBoxCall>(&call)) {
+                painter.fillRect(box->Box, box->Colour);
+            } else if (const auto* text = std::get_if<TTextCall>(&call)) {
+                if (std::exchange(font, text->Font) != text->Font)
+                    painter.setFont(*font);
+                if (laidOut)
+                    painter.drawStaticText(text->TopLeft, text->LaidOut);
+                else
+                    painter.drawText(text->Baseline, text->Text);
+            }
+        }
         benchmark::DoNotOptimize(image.constBits());
     }
     Count(state, calls);
+}
+
+void BM_BaselineSamePrimitives(benchmark::State& state) {
+    SamePrimitives(state, false);
+}
+
+void BM_BaselineSamePrimitivesLaidOut(benchmark::State& state) {
+    SamePrimitives(state, true);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
@@ -144,20 +211,8 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_RepaintLevel)->Apply(Sizes);
 BENCHMARK(BM_RepaintCallsOnly)->Apply(Sizes);
-BENCHMARK(BM_BaselineLinesAndRects)->Apply(Sizes);
+BENCHMARK(BM_BaselineSamePrimitives)->Apply(Sizes);
+BENCHMARK(BM_BaselineSamePrimitivesLaidOut)->Apply(Sizes);
 
 } // namespace
 } // namespace korvald::bench
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    korvald::RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

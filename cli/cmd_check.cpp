@@ -7,9 +7,10 @@ namespace korvald {
 namespace {
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    TModel model;
-    if (const int status = LoadModel(args[0], model, err); status != ExitOk)
+    const TLoadedModel loaded = LoadKGFModel(args[0], TKgfKeep::Graph);
+    if (const int status = Report(loaded, err); status != ExitOk)
         return status;
+    const TModel& model = loaded.Model;
     const TCheckReport report = CheckGraph(model);
     PrintReport(report, out);
     return CheckStatus(report.Outcome);

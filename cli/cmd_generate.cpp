@@ -54,9 +54,10 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (const int status = RefuseInputAsOutput(files[0], files[1], err); status != ExitOk)
         return status;
-    TModel model;
-    if (const int status = LoadModel(files[0], model, err); status != ExitOk)
+    const TLoadedModel loaded = LoadKGFModel(files[0], TKgfKeep::Everything);
+    if (const int status = Report(loaded, err); status != ExitOk)
         return status;
+    const TModel& model = loaded.Model;
     const TCheckReport report = CheckGraph(model);
     // Standard output carries the program alone.
     PrintReport(report, files[1] == StandardOutput ? err : out);

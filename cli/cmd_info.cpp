@@ -21,9 +21,10 @@ std::map<int, int> LevelsInUse(const TModel& model) {
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    TModel model;
-    if (const int status = LoadModel(args[0], model, err); status != ExitOk)
+    const TLoadedModel loaded = LoadKGFModel(args[0], TKgfKeep::Graph);
+    if (const int status = Report(loaded, err); status != ExitOk)
         return status;
+    const TModel& model = loaded.Model;
     out << "Модель: " << Cp1251ToUtf8(model.ModelName) << '\n';
     out << "Узлов: " << CountItems(model) << '\n';
     for (const auto& [level, count] : LevelsInUse(model)) {

@@ -9,12 +9,13 @@ namespace {
 int Resave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (const int status = RefuseInputAsOutput(args[0], args[1], err); status != ExitOk)
         return status;
-    TModel model;
-    if (const int status = LoadModel(args[0], model, err); status != ExitOk)
+    const TLoadedModel loaded = LoadKGFModel(args[0], TKgfKeep::Everything);
+    if (const int status = Report(loaded, err); status != ExitOk)
         return status;
-    if (const std::string problem = KGFProblem(model); !problem.empty())
-        return Report({TFileStatus::Damaged, Utf8ToCp1251(args[1]) + ": " + problem}, err);
-    return WriteOutput(args[1], KGFText(model), out, err);
+    if (const std::string problem = KGFProblem(loaded.Model); !problem.empty())
+        return Report(TFileResult{TFileStatus::Damaged, Utf8ToCp1251(args[1]) + ": " + problem},
+                      err);
+    return WriteOutput(args[1], KGFText(loaded.Model), out, err);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "generator/checks.h"
 #include "model/file_result.h"
 #include "model/store.h"
+#include "modelfile/kgf_file.h"
 
 #include <ostream>
 #include <string>
@@ -46,9 +47,9 @@ int Report(const TFileResult& result, std::ostream& err);
 void PrintReport(const TCheckReport& report, std::ostream& out);
 int CheckStatus(TCheckOutcome outcome);
 
-// Loads `path` into `model`; the exit status, 0 when loaded. What the reader tells the user
-// about a sound file goes to `err`.
-int LoadModel(const std::string& path, TModel& model, std::ostream& err);
+// What the reader told the user about a sound file, then the result; the exit status, 0 when
+// the model was read.
+int Report(const TLoadedModel& loaded, std::ostream& err);
 
 // The output name that stands for standard output.
 inline constexpr std::string_view StandardOutput = "-";

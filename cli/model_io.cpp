@@ -15,11 +15,10 @@ int Report(const TFileResult& result, std::ostream& err) {
     return result.Status == TFileStatus::Damaged ? ExitDataErr : ExitIoErr;
 }
 
-int LoadModel(const std::string& path, TModel& model, std::ostream& err) {
-    const TFileResult result = LoadKGFFile(path, model);
-    if (!result.Notice.empty())
-        err << "kgf: " << Cp1251ToUtf8(result.Notice) << '\n';
-    return Report(result, err);
+int Report(const TLoadedModel& loaded, std::ostream& err) {
+    if (!loaded.Result.Notice.empty())
+        err << "kgf: " << Cp1251ToUtf8(loaded.Result.Notice) << '\n';
+    return Report(loaded.Result, err);
 }
 
 int RefuseInputAsOutput(const std::string& input, const std::string& output, std::ostream& err) {
@@ -36,7 +35,8 @@ int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& o
                 std::ostream& err) {
     if (path != StandardOutput) {
         std::string error = WriteFileSafely(path, bytes);
-        return error.empty() ? ExitOk : Report({TFileStatus::IoError, std::move(error)}, err);
+        return error.empty() ? ExitOk
+                             : Report(TFileResult{TFileStatus::IoError, std::move(error)}, err);
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();

@@ -34,4 +34,22 @@ TFileResult SaveKGFFile(const TModel& model, const std::string& path,
 TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress& progress = {});
 TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& progress = {});
 
+// What a reader keeps of a model file; the whole file is read and checked either way.
+enum class TKgfKeep {
+    Everything,
+    // The graph alone: the model's name, options and variables, and the nodes' names, kinds,
+    // places, levels and links; no node parameters, link conditions or program texts. Enough
+    // for a summary or the graph check, never for a model that is saved or generated.
+    Graph,
+};
+
+// The file read as LoadKGFFile reads it, into a model made for it: a caller that has no model
+// yet pays for one model, not two.
+struct TLoadedModel {
+    TFileResult Result;
+    TModel Model; // the file's model; a fresh one when the file could not be read
+};
+TLoadedModel LoadKGFModel(const std::string& path, TKgfKeep keep = TKgfKeep::Everything,
+                          const TProgress& progress = {});
+
 } // namespace korvald

@@ -38,6 +38,15 @@ std::optional<std::string_view> TLineReader::Next() {
     return line;
 }
 
+std::size_t TLineReader::LinesBefore(std::string_view marker) const {
+    TLineReader ahead = *this;
+    std::size_t count = 0;
+    for (std::optional<std::string_view> line = ahead.Next(); line && *line != marker;
+         line = ahead.Next())
+        ++count;
+    return count;
+}
+
 void TLineReader::Fail(std::string_view expected, std::string_view line) const {
     throw TDamaged{Utf8ToCp1251("Строка " + std::to_string(LineNo) + ": " + std::string(expected) +
                                 ", а прочитано «") +

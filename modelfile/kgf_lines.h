@@ -24,6 +24,9 @@ public:
 
     // nullopt once the file has ended.
     std::optional<std::string_view> Next();
+    // How many lines come before the next line that equals `marker`, or before the end; none of
+    // them is read.
+    std::size_t LinesBefore(std::string_view marker) const;
 
     // The phrases are UTF-8 and say what the reader expected ("ожидалась строка «END_GRAPH»").
     // "Строка N: <expected>, а прочитано «<line>»" for the line just read.

@@ -23,11 +23,8 @@ public:
     }
 
     // A text line equal to its block's end marker would end the block early when read back.
-    void Text(const std::optional<TTextList>& lines, std::string_view marker,
-              const std::string& where) {
-        if (!lines)
-            return;
-        for (const std::string& line : *lines) {
+    void Text(const TTextList& lines, std::string_view marker, const std::string& where) {
+        for (const std::string& line : lines) {
             if (!Message.empty())
                 return;
             if (line == marker)
@@ -35,6 +32,14 @@ public:
                        "» совпадает с концом своего блока");
             Field(line, where);
         }
+    }
+
+    // A node's lists. The model's own lists take the overload above: passed here, a list would
+    // first be copied whole into an optional.
+    void Text(const std::optional<TTextList>& lines, std::string_view marker,
+              const std::string& where) {
+        if (lines)
+            Text(*lines, marker, where);
     }
 
     // The reader ends a variable's name at the first ":" and its kind at the first "=".
@@ -104,9 +109,7 @@ void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& prob
 
 // What one entered value breaks, in the words KGFProblem uses for the whole model.
 std::string Entered(const TFirstProblem& problem) {
-    if (problem.Message.empty())
-        return {};
-    return Utf8ToCp1251(problem.Message + "; файл модели не может хранить такой текст");
+    return Utf8ToCp1251(problem.Message);
 }
 
 std::string_view BlockEnd(TKgfBlock block) {
@@ -159,7 +162,7 @@ std::string KGFProblem(const TModel& model) {
         problem.VarName(model.VarNames[i], where);
         problem.Field(model.VarValues[i], where);
     }
-    return Utf8ToCp1251(problem.Message);
+    return Entered(problem);
 }
 
 } // namespace korvald

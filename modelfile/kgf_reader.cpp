@@ -8,6 +8,7 @@
 #include "modelfile/kgf_format.h"
 #include "modelfile/kgf_lines.h"
 
+#include <algorithm>
 #include <new>
 
 namespace korvald {
@@ -24,49 +25,50 @@ std::string LineWanted(std::string_view fileLine) {
     return "ожидалась строка «" + std::string(fileLine) + "»";
 }
 
-// Everything a model file holds, gathered before any of it reaches a model: a damaged file then
-// costs nothing, and a sound one goes into a fresh model in one step.
-struct TReadModel {
-    std::string ModelName;
-    std::int32_t FreeLevel = 0;
-    Tmb ModBegOptions;
-    Tme ModEndOptions;
-    std::vector<TItemRec> Nodes;   // in increasing number
-    std::vector<TItemTexts> Texts; // beside Nodes
-    std::int32_t VarCount = 0;
-    std::array<std::string, MaxVars + 1> VarNames;
-    std::array<std::uint8_t, MaxVars + 1> VarKinds{};
-    std::array<std::string, MaxVars + 1> VarValues;
-    TTextList ModelForward;
-    TTextList ModelBegin;
-};
-
 // Fields are taken by their position in the line, as the format lays them out; labels are
 // recognised by where they stand, so their text is never compared. Everything read is checked
-// before it is used as an index, and a node number must name a model slot.
+// before it is used as an index, and a node number must name a model slot. The reader fills a
+// fresh model in place, so that reading costs one model and no copy of it; slots the file passes
+// over stay free. A model a failed read leaves is half-filled, and the callers never hand it on.
 class TKgfReader {
 public:
-    TKgfReader(std::string_view bytes, TReadModel& model, const TProgress& progress)
-        : In(bytes), Model(model), Progress(progress) {}
+    TKgfReader(std::string_view bytes, TModel& model, TKgfKeep keep, const TProgress& progress)
+        : In(bytes), Model(model), KeepAll(keep == TKgfKeep::Everything), Progress(progress) {}
 
-    void Read() {
+    // What the user is told about a sound file, empty when nothing.
+    std::string Read() {
         Header();
         Graph();
         Variables();
         NodeTexts();
         ModelTexts();
         // The bar ends full whatever the "Items:" line said.
-        const int read = std::max(static_cast<int>(Model.Nodes.size()), 1);
+        const int read = std::max(NodesRead, 1);
         if (read != Items)
             Progress.SetRange(0, read);
         Progress.SetPosition(read);
+        Model.TopNumber = LastNode + 1;
+        TEdit edit(Model);
+        std::string notice;
+        // Slot 999 means "no node" everywhere else; the editor uses slot 1000 in its place.
+        if (Model.IsNode(NoNode)) {
+            RenumberItem(edit, NoNode, MaxSlot);
+            notice = Utf8ToCp1251("узел 999 получил номер 1000, так как номер 999 означает "
+                                  "«нет узла»; все ссылки на узел следуют за ним");
+        }
+        // The input side of every link is rebuilt from its output side, which is all the file
+        // holds of it.
+        CopyOutBends(edit, AllNodes);
+        return notice;
     }
 
 private:
     TLineReader In;
-    TReadModel& Model;
+    TModel& Model;
+    const bool KeepAll;
     const TProgress& Progress;
     int Items = 0;
+    int NodesRead = 0;
     int LastNode = 0;
 
     std::string_view Line(std::string_view expected) {
@@ -81,15 +83,27 @@ private:
             In.FailEnd(LineWanted(fileLine));
     }
 
-    // The lines up to `marker`, which ends the block and is not part of it.
+    // A node's parameter or condition, cut to its width; kept only with everything.
+    void Field(std::string& field, std::string_view expected, std::size_t width) {
+        const std::string_view line = Line(expected);
+        if (KeepAll)
+            field.assign(line.substr(0, width));
+    }
+
+    // The lines up to `marker`, which ends the block and is not part of it, in a list of their
+    // number: a list that grows line by line takes up to twice the memory and moves every line
+    // it holds each time it grows.
     void Block(TTextList& lines, std::string_view marker) {
+        if (KeepAll)
+            lines.reserve(In.LinesBefore(marker));
         for (;;) {
             const std::optional<std::string_view> line = In.Next();
             if (!line)
                 In.FailEnd(LineWanted(marker));
             if (*line == marker)
                 return;
-            lines.emplace_back(*line);
+            if (KeepAll)
+                lines.emplace_back(*line);
         }
     }
 
@@ -104,8 +118,6 @@ private:
             Piece(Line("ожидалась строка «Model name:…»"), ModelNameLabel.size(), ModelNameWidth);
         Items = LabelNumber(ItemsLabel, NumberWidth, "ожидалось число узлов после «Items:»");
         Progress.SetRange(0, Items);
-        Model.Nodes.reserve(std::clamp(Items, 0, MaxSlot));
-        Model.Texts.reserve(std::clamp(Items, 0, MaxSlot));
         Model.FreeLevel = LabelNumber(FreeLevelLabel, NumberWidth,
                                       "ожидался номер свободного уровня после «Free level:»");
         Skip("");
@@ -138,15 +150,15 @@ private:
             In.Fail("ожидался номер узла больше " + std::to_string(LastNode) +
                         " (узлы идут по возрастанию номеров)",
                     line);
-        TItemRec& rec = Model.Nodes.emplace_back();
+        TItemRec& rec = Model.ItemTable[n];
         rec.Number = n;
-        rec.Name = CutText(Line("ожидалось имя узла"), NameWidth);
+        rec.Name.assign(Line("ожидалось имя узла").substr(0, NameWidth));
         rec.Level = LabelNumber(LevelLabel, NumberWidth, "ожидался номер уровня после «Level:»");
         rec.SubLevel =
             LabelNumber(SublevelLabel, NumberWidth, "ожидался номер подуровня после «Sublevel:»");
         SubInOut(rec);
         for (int k = 1; k <= 6; ++k)
-            rec.Params[k] = CutText(Line("ожидались шесть параметров узла"), ParamWidth);
+            Field(rec.Params[k], "ожидались шесть параметров узла", ParamWidth);
         Kind(rec);
         Centre(rec);
         Skip(LinksFromLine);
@@ -159,14 +171,17 @@ private:
         BendPoints(rec.OutXY2, rec.OutLinks[1]);
         Skip(ConditionsLine);
         for (int j = FirstLinkPos; j < rec.OutLinks[1]; ++j)
-            rec.Conditions[j] = CutText(Line("ожидалось условие ссылки"), ConditionWidth);
+            Field(rec.Conditions[j], "ожидалось условие ссылки", ConditionWidth);
         Skip("");
+        Model.ItemUsed[n] = FlagOn;
         // Empty lists, as a node made in the editor has; the text part fills them.
-        TItemTexts& texts = Model.Texts.emplace_back(TItemTexts{TTextList{}, TTextList{}, {}});
+        TItemTexts& texts = Model.ItemTexts[n];
+        texts.GlobalSource.emplace();
+        texts.ClCode.emplace();
         for (int j = FirstLinkPos; j < rec.OutLinks[1]; ++j)
             texts.LinkSources[j].emplace();
         LastNode = n;
-        Progress.SetPosition(static_cast<int>(Model.Nodes.size()));
+        Progress.SetPosition(++NodesRead);
     }
 
     // A level's input and output name one of its nodes, 999 for none, 0 for a node that opens
@@ -280,15 +295,12 @@ private:
         Skip(SourceBegin);
         for (std::string_view line = Line(expected); line != EndLocal; line = Line(expected)) {
             const int n = In.Number(Piece(line, GlobalSourceLabel.size()), line, expected);
-            const auto node = std::lower_bound(
-                Model.Nodes.begin(), Model.Nodes.end(), n,
-                [](const TItemRec& rec, int number) { return rec.Number < number; });
-            if (node == Model.Nodes.end() || node->Number != n)
+            if (n < 1 || n > MaxSlot || Model.ItemUsed[n] == 0)
                 In.Fail("ожидался номер узла, названного в графе", line);
-            TItemTexts& texts = Model.Texts[node - Model.Nodes.begin()];
+            TItemTexts& texts = Model.ItemTexts[n];
             Block(texts.GlobalSource.emplace(), ClCodeMarker);
             Block(texts.ClCode.emplace(), EndGlobalSource);
-            LinkTexts(*node, texts);
+            LinkTexts(Model[n], texts);
             Skip("");
         }
     }
@@ -323,48 +335,11 @@ private:
     }
 };
 
-// A fresh model: slots the file passes over stay free, and the input side of every link is
-// rebuilt from its output side, which is all the file holds of it. A node in slot 999, which
-// means "no node" everywhere else, moves to slot 1000, which the editor uses in its place.
-TModel Install(TReadModel& read) {
-    TModel model;
-    model.ModelName = std::move(read.ModelName);
-    model.FreeLevel = read.FreeLevel;
-    model.ModBegOptions = std::move(read.ModBegOptions);
-    model.ModEndOptions = std::move(read.ModEndOptions);
-    for (std::size_t i = 0; i < read.Nodes.size(); ++i) {
-        const int n = read.Nodes[i].Number;
-        model.ItemTable[n] = std::move(read.Nodes[i]);
-        model.ItemUsed[n] = FlagOn;
-        model.ItemTexts[n] = std::move(read.Texts[i]);
-    }
-    model.TopNumber = read.Nodes.empty() ? 1 : read.Nodes.back().Number + 1;
-    model.VarCount = read.VarCount;
-    for (int i = 1; i <= read.VarCount; ++i) {
-        model.VarNames[i] = std::move(read.VarNames[i]);
-        model.VarKinds[i] = read.VarKinds[i];
-        model.VarValues[i] = std::move(read.VarValues[i]);
-    }
-    model.ModelForward = std::move(read.ModelForward);
-    model.ModelBegin = std::move(read.ModelBegin);
-    TEdit edit(model);
-    if (model.IsNode(NoNode))
-        RenumberItem(edit, NoNode, MaxSlot);
-    CopyOutBends(edit, AllNodes);
-    return model;
-}
-
-} // namespace
-
-TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& progress) {
+// Fills a fresh model; on failure the model is half-filled.
+TFileResult Parse(std::string_view bytes, TModel& model, TKgfKeep keep, const TProgress& progress) {
     TFileResult result;
     try {
-        TReadModel read;
-        TKgfReader(bytes, read, progress).Read();
-        if (!read.Nodes.empty() && read.Nodes.back().Number == NoNode)
-            result.Notice = Utf8ToCp1251("узел 999 получил номер 1000, так как номер 999 "
-                                         "означает «нет узла»; все ссылки на узел следуют за ним");
-        model = Install(read);
+        result.Notice = TKgfReader(bytes, model, keep, progress).Read();
     } catch (const TDamaged& damaged) {
         return {TFileStatus::Damaged, damaged.Message};
     } catch (const std::bad_alloc&) {
@@ -373,16 +348,38 @@ TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& pro
     return result;
 }
 
-TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress& progress) {
+} // namespace
+
+TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& progress) {
+    TModel read;
+    TFileResult result = Parse(bytes, read, TKgfKeep::Everything, progress);
+    if (result)
+        model = std::move(read);
+    return result;
+}
+
+TLoadedModel LoadKGFModel(const std::string& path, TKgfKeep keep, const TProgress& progress) {
+    TLoadedModel loaded;
     std::string bytes;
     std::string error;
-    if (!ReadWholeFile(path, bytes, error))
-        return {TFileStatus::IoError, error};
-    TFileResult result = ParseKGF(bytes, model, progress);
-    for (std::string* text : {&result.Message, &result.Notice})
+    if (!ReadWholeFile(path, bytes, error)) {
+        loaded.Result = {TFileStatus::IoError, error};
+        return loaded;
+    }
+    loaded.Result = Parse(bytes, loaded.Model, keep, progress);
+    for (std::string* text : {&loaded.Result.Message, &loaded.Result.Notice})
         if (!text->empty())
             *text = Utf8ToCp1251(path) + ": " + *text;
-    return result;
+    if (!loaded.Result)
+        loaded.Model = TModel();
+    return loaded;
+}
+
+TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress& progress) {
+    TLoadedModel loaded = LoadKGFModel(path, TKgfKeep::Everything, progress);
+    if (loaded.Result)
+        model = std::move(loaded.Model);
+    return std::move(loaded.Result);
 }
 
 } // namespace korvald

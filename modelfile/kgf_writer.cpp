@@ -38,10 +38,15 @@ public:
         NumberLine(value);
     }
 
+    void Texts(const TTextList& lines) {
+        for (const std::string& line : lines)
+            Line(line);
+    }
+    // A node's lists. The model's own lists take the overload above: passed here, a list would
+    // first be copied whole into an optional.
     void Texts(const std::optional<TTextList>& lines) {
         if (lines)
-            for (const std::string& line : *lines)
-                Line(line);
+            Texts(*lines);
     }
 
     void Header(const TModel& model) {
@@ -151,25 +156,65 @@ private:
     }
 };
 
-// Room for the whole text at once: the texts themselves plus the fixed lines of each block.
-std::size_t EstimatedSize(const TModel& model, int lastSlot) {
-    const auto textSize = [](const std::optional<TTextList>& lines) {
-        std::size_t size = 0;
+// Room for the whole text at once, never less than it takes, so that it is laid down in one
+// buffer: a text that outgrows its buffer is copied into one twice the size, every page of
+// which is touched.
+class TSizeBound {
+public:
+    std::size_t Size = 4096; // the fixed lines of the file
+
+    void Line(std::string_view text) { Size += text.size() + Eol.size(); }
+    void Numbers(std::size_t count) { Size += count * MaxNumber; }
+    void Texts(const TTextList& lines) {
+        for (const std::string& line : lines)
+            Line(line);
+    }
+    void Texts(const std::optional<TTextList>& lines) {
         if (lines)
-            for (const std::string& line : *lines)
-                size += line.size() + 2;
-        return size;
-    };
-    std::size_t size = 4096 + textSize(model.ModelForward) + textSize(model.ModelBegin);
+            Texts(*lines);
+    }
+
+private:
+    static constexpr std::size_t MaxNumber = 12; // "-2147483648" and a comma
+};
+
+std::size_t EstimatedSize(const TModel& model, int lastSlot) {
+    // The fixed lines of a node's two blocks, numbers and line ends included.
+    constexpr std::size_t NodeLines = 1024;
+    TSizeBound bound;
+    bound.Line(model.ModelName);
+    for (const std::string& option : model.ModBegOptions)
+        bound.Line(option);
+    for (const std::string& option : model.ModEndOptions)
+        bound.Line(option);
+    bound.Texts(model.ModelForward);
+    bound.Texts(model.ModelBegin);
     for (int n = 1; n <= lastSlot; ++n) {
         if (!model.IsNode(n))
             continue;
+        const TItemRec& rec = model[n];
         const TItemTexts& texts = model.ItemTexts[n];
-        size += 1024 + textSize(texts.GlobalSource) + textSize(texts.ClCode);
-        for (const auto& lines : texts.LinkSources)
-            size += 24 + textSize(lines);
+        bound.Size += NodeLines;
+        bound.Line(rec.Name);
+        for (int k = 1; k <= 6; ++k)
+            bound.Line(rec.Params[k]);
+        bound.Numbers(LinkEnd(rec.InLinks) + LinkEnd(rec.OutLinks));
+        bound.Texts(texts.GlobalSource);
+        bound.Texts(texts.ClCode);
+        for (int j = FirstLinkPos; j < LinkEnd(rec.OutLinks); ++j) {
+            bound.Numbers(5); // two bend points and the link's number in its text block
+            bound.Line(rec.Conditions[j]);
+            bound.Line(IfsSourceLabel);
+            bound.Line(EndIfsSource);
+            bound.Texts(texts.LinkSources[j]);
+        }
     }
-    return size + static_cast<std::size_t>(std::clamp(model.VarCount, 0, MaxVars)) * 64;
+    for (int i = 1; i <= std::clamp(model.VarCount, 0, MaxVars); ++i) {
+        bound.Line(model.VarNames[i]);
+        bound.Line(model.VarValues[i]);
+        bound.Line(NotDeclared); // the kind word and the value's stand-in are shorter
+    }
+    return bound.Size;
 }
 
 } // namespace

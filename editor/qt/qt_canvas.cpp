@@ -187,8 +187,10 @@ void TQtCanvas::DrawLine(TPoint from, TPoint to) {
         return;
     if (const auto raster = Raster()) {
         const TPoint shift{raster->Offset.x(), raster->Offset.y()};
+        const TColor pen = PenColor();
         if (DrawPixelLine(raster->Pixels, {from.x + shift.x, from.y + shift.y},
-                          {to.x + shift.x, to.y + shift.y}, ToQColor(PenColor()).rgb(), PenMode()))
+                          {to.x + shift.x, to.y + shift.y},
+                          qRgb(pen & 0xFF, (pen >> 8) & 0xFF, (pen >> 16) & 0xFF), PenMode()))
             return;
     }
     UseMode(PenMode());

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
 
 namespace korvald {
 namespace {
@@ -53,6 +55,43 @@ TEST(KgfCli, ResaveKeepsEveryExampleByteForByte) {
         const TRun run = Kgf({"resave", model, copy});
         EXPECT_EQ(run.Status, 0) << model << run.Err;
         EXPECT_EQ(test::ReadBytes(copy), test::ReadBytes(model)) << model;
+    }
+}
+
+// The program itself, which sets its heap up for large models before it runs the command,
+// answers as the tool does inside this process, byte for byte.
+TEST(KgfCli, TheProgramAnswersAsTheToolDoes) {
+    test::TTempDir dir;
+    const std::string rich = dir.File("rich.kgf");
+    ASSERT_TRUE(SaveKGFFile(test::RichStore(), rich));
+    const std::string bank = std::string(KORVALD_SOURCE_DIR) + "/examples/bank.kgf";
+    for (const std::string& model : {rich, bank}) {
+        for (const std::string_view command : {"info", "check", "resave", "generate"}) {
+            const bool writes = command == "resave" || command == "generate";
+            const auto args = [&](const std::string& out) {
+                std::vector<std::string> args{std::string(command), model};
+                if (writes)
+                    args.push_back(dir.File(out));
+                if (command == "generate")
+                    args.push_back("--force");
+                return args;
+            };
+            std::string line = "'" KORVALD_KGF "'";
+            for (const std::string& arg : args("process.out"))
+                line += " '" + arg + "'";
+            line += " >'" + dir.File("stdout") + "' 2>'" + dir.File("stderr") + "'";
+            const int status = std::system(line.c_str());
+            const TRun run = Kgf(args("tool.out"));
+            ASSERT_TRUE(WIFEXITED(status)) << line;
+            EXPECT_EQ(WEXITSTATUS(status), run.Status) << line;
+            EXPECT_EQ(test::ReadBytes(dir.File("stdout")), run.Out) << line;
+            EXPECT_EQ(test::ReadBytes(dir.File("stderr")), run.Err) << line;
+            if (writes) {
+                EXPECT_EQ(test::ReadBytes(dir.File("process.out")),
+                          test::ReadBytes(dir.File("tool.out")))
+                    << line;
+            }
+        }
     }
 }
 

@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(*app.Model().ItemTexts[q].ClCode, TTextList{W("после")});
         QCOMPARE(*app.Model().ItemTexts[q].LinkSources[2], TTextList{"x=1;"});
         ExpectReadBack(app);
-        QCOMPARE(app.Find<QAction>("Undo1")->text(), QStringLiteral("Отменить: свойства узла"));
+        QCOMPARE(MenuCaption(app.Find<QAction>("Undo1")),
+                 QStringLiteral("Отменить: свойства узла"));
         app.Trigger("Undo1");
         QVERIFY(app.Model() == before);
 

@@ -26,6 +26,23 @@ TEST(KgfDamaged, EachDamageIsRefusedNamingItsLine) {
     }
 }
 
+// Whatever the reader keeps, it reads and checks the whole file, and a refusal leaves nothing of
+// the file in the model.
+TEST(KgfDamaged, RefusedAlikeWhateverIsKept) {
+    test::TTempDir dir;
+    const std::string path = dir.File("damaged.kgf");
+    for (const test::TDamage& damage : test::DamagedFiles()) {
+        test::WriteBytes(path, damage.Text);
+        const TLoadedModel all = LoadKGFModel(path, TKgfKeep::Everything);
+        const TLoadedModel graph = LoadKGFModel(path, TKgfKeep::Graph);
+        EXPECT_EQ(all.Result.Status, TFileStatus::Damaged) << damage.What;
+        EXPECT_EQ(graph.Result.Status, TFileStatus::Damaged) << damage.What;
+        EXPECT_EQ(graph.Result.Message, all.Result.Message) << damage.What;
+        EXPECT_EQ(all.Model, TModel()) << damage.What;
+        EXPECT_EQ(graph.Model, TModel()) << damage.What;
+    }
+}
+
 TEST(KgfDamaged, RefusalLeavesTheModelUntouched) {
     TModel store = test::ExampleStore();
     EXPECT_FALSE(ParseKGF(test::DamagedFiles().back().Text, store));

@@ -207,6 +207,40 @@ TEST(KgfReader, NodeInSlot999MovesTo1000) {
     EXPECT_EQ(untouched, TModel());
 }
 
+// The graph alone is the whole model less its parameters, conditions and program texts: the
+// lists stay as a node made in the editor has them, empty.
+TEST(KgfReader, GraphAloneLeavesOutParametersConditionsAndTexts) {
+    test::TTempDir dir;
+    const std::string path = dir.File("rich.kgf");
+    ASSERT_TRUE(SaveKGFFile(test::RichStore(), path));
+    const TLoadedModel all = LoadKGFModel(path);
+    ASSERT_TRUE(all.Result) << Cp1251ToUtf8(all.Result.Message);
+    EXPECT_EQ(all.Model, test::RichStoreAsLoaded());
+    const TLoadedModel graph = LoadKGFModel(path, TKgfKeep::Graph);
+    ASSERT_TRUE(graph.Result) << Cp1251ToUtf8(graph.Result.Message);
+
+    TModel expected = all.Model;
+    expected.ModelForward.clear();
+    expected.ModelBegin.clear();
+    int withTexts = 0;
+    for (int n = 1; n <= MaxSlot; ++n) {
+        if (!expected.IsNode(n))
+            continue;
+        TItemRec& rec = expected[n];
+        rec.Params = {};
+        rec.Conditions = {};
+        TItemTexts& texts = expected.ItemTexts[n];
+        withTexts += !texts.GlobalSource->empty() || !texts.ClCode->empty();
+        texts.GlobalSource->clear();
+        texts.ClCode->clear();
+        for (auto& lines : texts.LinkSources)
+            if (lines)
+                lines->clear();
+    }
+    ASSERT_GT(withTexts, 0);
+    EXPECT_EQ(graph.Model, expected);
+}
+
 TEST(KgfReader, MissingFileIsAnInputOutputError) {
     test::TTempDir dir;
     const std::string path = dir.File("missing.kgf");
@@ -216,6 +250,9 @@ TEST(KgfReader, MissingFileIsAnInputOutputError) {
     EXPECT_NE(result.Message.find(path), std::string::npos);
     EXPECT_EQ(LoadKGFFile(dir.Path().string(), store).Status, TFileStatus::IoError);
     EXPECT_EQ(store, TModel());
+    const TLoadedModel loaded = LoadKGFModel(path);
+    EXPECT_EQ(loaded.Result.Status, TFileStatus::IoError);
+    EXPECT_EQ(loaded.Model, TModel());
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+// The constructor on the largest model, offscreen: opening it as a model named on the command
+// line is opened (New, the file operation window running the load and closing by itself, the
+// document replaced, the level window painted), next to `kgf info` on the same file in this
+// process; and a level window showing the whole level while it is resized or scrolled.
+#include "large_model.h"
+
+#include "cli/kgf.h"
+#include "model/document.h"
+#include "modelfile/kgf_file.h"
+#include "shell/qt/dialog_windows.h"
+#include "shell/qt/main_window.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace korvald::bench {
+namespace {
+
+// The application as its main() builds it, in a start folder of its own that holds the largest
+// model's file.
+class TConstructor {
+public:
+    TConstructor() : Doc(ReadSettings(Dir.path().toStdString())), Port(nullptr) {
+        Model = Dir.filePath(QStringLiteral("largest.kgf")).toStdString();
+        std::ofstream(Model, std::ios::binary) << KGFText(LargestModel());
+        RegisterDialogWindows(Port);
+        Form = std::make_unique<TForm1>(Doc, Port);
+        Port.SetParent(Form.get());
+        Form->resize(1600, 1300);
+        Form->show();
+    }
+
+    // Opens the file and waits until the level window has drawn the loaded level; false when it
+    // never did.
+    bool Open() {
+        Form->OpenStartupModel(Model);
+        return Painted();
+    }
+
+    // Waits until the newest level window has drawn its picture afresh.
+    bool Painted() {
+        Tpaintf* window = Form->NewestLevelWindow();
+        if (window == nullptr)
+            return false;
+        const int before = window->Rebuilds();
+        QElapsedTimer waiting;
+        waiting.start();
+        while (window->Rebuilds() == before) {
+            if (waiting.elapsed() > 10000)
+                return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    QTemporaryDir Dir;
+    std::string Model;
+    TDocument Doc;
+    TQtQuestionPort Port;
+    std::unique_ptr<TForm1> Form;
+};
+
+TConstructor& Constructor() {
+    static TConstructor constructor;
+    return constructor;
+}
+
+// From the file chosen to the level window painted.
+void BM_ConstructorOpensLargestModel(benchmark::State& state) {
+    TConstructor& app = Constructor();
+    for (auto _ : state)
+        if (!app.Open())
+            state.SkipWithError("the level window was never painted");
+    if (CountItems(app.Doc.Model()) != 999)
+        state.SkipWithError("the model was not loaded");
+}
+BENCHMARK(BM_ConstructorOpensLargestModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The command-line summary of the same file, in this process.
+void BM_KgfInfoInProcess(benchmark::State& state) {
+    const std::vector<std::string> args{"info", Constructor().Model};
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        if (RunKgf(args, out, err) != 0)
+            state.SkipWithError(err.str().c_str());
+    }
+}
+BENCHMARK(BM_KgfInfoInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A level window of 1280 x 1024 showing part of the loaded level; each step draws the whole
+// picture afresh, after the window grew or shrank by a few pixels, or after it scrolled by one.
+// The window keeps one image that only grows, so a resize should cost what a scroll does.
+Tpaintf* LevelWindowOfLargestModel() {
+    TConstructor& app = Constructor();
+    if (CountItems(app.Doc.Model()) != 999)
+        app.Open();
+    Tpaintf* window = app.Form->NewestLevelWindow();
+    window->parentWidget()->resize(1290, 1060);
+    window->viewport()->repaint();
+    return window;
+}
+
+void BM_LevelWindowResized(benchmark::State& state) {
+    Tpaintf* window = LevelWindowOfLargestModel();
+    QWidget* frame = window->parentWidget();
+    const QSize sizes[] = {frame->size(), frame->size() - QSize(24, 16)};
+    int step = 0;
+    for (auto _ : state) {
+        frame->resize(sizes[++step % 2]);
+        window->viewport()->repaint();
+    }
+    state.counters["rebuilds"] = window->Rebuilds();
+}
+BENCHMARK(BM_LevelWindowResized)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LevelWindowScrolled(benchmark::State& state) {
+    Tpaintf* window = LevelWindowOfLargestModel();
+    QScrollBar* bar = window->horizontalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue(++step % 2);
+        window->viewport()->repaint();
+    }
+    state.counters["rebuilds"] = window->Rebuilds();
+}
+BENCHMARK(BM_LevelWindowScrolled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace korvald::bench
