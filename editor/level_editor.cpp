@@ -15,19 +15,6 @@ constexpr int FigLink = 0;
 constexpr int FigSubprogram = 6;
 constexpr int FigParent = 10;
 
-// The parameters a new AT node takes on the level of an RNT owner, and a new SND node on the
-// level of a PAY owner.
-std::optional<std::array<const char*, 3>> Presets(const TModel& model, int owner, ItemKind kind) {
-    if (!model.IsNode(owner))
-        return std::nullopt;
-    const ItemKind ownerKind = model[owner].Kind;
-    if (kind == ItemKind::AT && ownerKind == ItemKind::RNT)
-        return std::array{"t->k1", "t->podr", "t->dpr"};
-    if (kind == ItemKind::SND && ownerKind == ItemKind::PAY)
-        return std::array{"t->k1", "t->summ", "t->dpr"};
-    return std::nullopt;
-}
-
 // The link from `start` to `end` with its bends at one and two thirds.
 std::array<TPoint, 4> StraightLink(TPoint start, TPoint end) {
     return {start, ThirdPoint(start, end), TwoThirdsPoint(start, end), end};
@@ -116,7 +103,8 @@ void TLevelEditor::DropNode(const TLevelView& view, TCanvas& canvas, TPoint poin
     }
     TNewNode node{*kind, point.x, point.y, view.ViewLevel, 0, {}};
     if (figure == FigSubprogram) {
-        TLevelPrompt prompt(model.FreeLevel, State.EnteredLevel, Host.Port());
+        TLevelPrompt prompt(model.FreeLevel, State.EnteredLevel, Host.Port(),
+                            LevelAndAbove(model, view.ViewLevel));
         Host.Port().ShowDialog(prompt);
         node.SubLevel = prompt.Value;
     }
@@ -126,9 +114,7 @@ void TLevelEditor::DropNode(const TLevelView& view, TCanvas& canvas, TPoint poin
         TEdit& edit = action.Edit();
         made = MakeNode(edit, Doc.Settings().StartNumber, node);
         if (made.Error.empty())
-            if (const auto presets = Presets(model, view.ViewParent, *kind))
-                for (int k = 1; k <= 3; ++k)
-                    edit.Set(model[made.Number].Params[k], (*presets)[k - 1]);
+            ApplyPresets(edit, made.Number, view.ViewParent);
     }
     if (!made.Error.empty()) {
         Host.Port().ShowError(made.Error);

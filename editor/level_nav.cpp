@@ -1,7 +1,10 @@
 #include "editor/level_nav.h"
 
 #include "model/cp1251.h"
+#include "model/edit.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace korvald {
@@ -64,6 +67,36 @@ void SetCurrentLevel(const TModel& model, TSession& session, int level) {
 int UpperLevel(const TModel& model, int level) {
     const int owner = FindLevelOwner(model, level);
     return owner == NoNode ? NoNode : model[owner].Level;
+}
+
+void ApplyPresets(TEdit& edit, int node, int owner) {
+    const TModel& model = edit.Model();
+    if (!model.IsNode(owner))
+        return;
+    const ItemKind kind = model[node].Kind;
+    const ItemKind ownerKind = model[owner].Kind;
+    std::array<const char*, 3> presets{};
+    if (kind == ItemKind::AT && ownerKind == ItemKind::RNT)
+        presets = {"t->k1", "t->podr", "t->dpr"};
+    else if (kind == ItemKind::SND && ownerKind == ItemKind::PAY)
+        presets = {"t->k1", "t->summ", "t->dpr"};
+    else
+        return;
+    for (int k = 1; k <= 3; ++k)
+        edit.Set(model[node].Params[k], std::string(presets[k - 1]));
+}
+
+std::vector<int> LevelAndAbove(const TModel& model, int level) {
+    std::vector<int> levels{level};
+    // Each level found is looked at once, so a hierarchy that already holds a cycle ends too.
+    for (std::size_t next = 0; next < levels.size(); ++next)
+        for (int n = 1; n <= LastSlot(model); ++n) {
+            const TItemRec& rec = model[n];
+            if (model.IsNode(n) && OpensSublevel(rec.Kind) && rec.SubLevel == levels[next] &&
+                std::find(levels.begin(), levels.end(), rec.Level) == levels.end())
+                levels.push_back(rec.Level);
+        }
+    return levels;
 }
 
 std::string LevelCaption(const TModel& model, int level, int parent) {

@@ -4,8 +4,11 @@
 #include "model/store.h"
 
 #include <string>
+#include <vector>
 
 namespace korvald {
+
+class TEdit;
 
 // The half-size of the square in which a press hits a node, in model units.
 inline constexpr int HitTolerance = 20;
@@ -43,6 +46,14 @@ void SetCurrentLevel(const TModel& model, TSession& session, int level);
 
 // The level that holds the owner of `level`; NoNode when the level has no owner.
 int UpperLevel(const TModel& model, int level);
+
+// A new AT node on the level of an RNT owner, and a new SND node on the level of a PAY owner,
+// take the first three parameters that such an owner hands its level's nodes.
+void ApplyPresets(TEdit& edit, int node, int owner);
+
+// The level and every level above it, through any of the owners of each: a sublevel numbered
+// with one of them would contain itself.
+std::vector<int> LevelAndAbove(const TModel& model, int level);
 
 // "Плоскость N", and for a level with an owner ". " and the owner's name after it (Windows-1251).
 std::string LevelCaption(const TModel& model, int level, int parent);

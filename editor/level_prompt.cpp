@@ -1,6 +1,9 @@
 #include "editor/level_prompt.h"
 
+#include "model/cp1251.h"
 #include "model/integer_text.h"
+
+#include <algorithm>
 
 namespace korvald {
 
@@ -13,6 +16,11 @@ bool TLevelPrompt::Ok() {
     const auto number = ParseInteger(Level);
     if (!number) {
         Port.ShowError(NotAnIntegerMessage(Level));
+        return false;
+    }
+    if (std::find(Refused.begin(), Refused.end(), *number) != Refused.end()) {
+        Port.ShowError(Utf8ToCp1251("Узел лежит на плоскости ") + std::to_string(*number) +
+                       Utf8ToCp1251(" или ниже нее: она не может стать его подуровнем."));
         return false;
     }
     Entered = *number;

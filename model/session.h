@@ -8,7 +8,7 @@
 namespace korvald {
 
 // The kind of child window of the main window that is active.
-enum class TActiveWindow : std::uint8_t { None, Level, Variables };
+enum class TActiveWindow : std::uint8_t { None, Level, Variables, Tree, Search };
 
 // What the user is doing with the model, which neither a model file nor the history keeps: the
 // level being worked on, the selection, the node picked in a list and the palette's choices.
@@ -30,6 +30,16 @@ struct TSession {
     bool ModelOpen = false;
     // The variables window exists; there is only ever one.
     bool VariablesOpen = false;
+    // The level tree window exists; there is only ever one.
+    bool TreeOpen = false;
+    // How many search windows are open: the menu opens one, the toolbar button any number.
+    int SearchWindows = 0;
+    // The level parameters dialog is up: the level windows leave the current level alone.
+    bool LevelParamsOpen = false;
+    // The node clipboard: a copied node's name, kind and parameters, and whether anything was
+    // copied. It outlives New and Open, not the program.
+    TItemRec CopyBuffer;
+    bool CopyFilled = false;
 
     bool operator==(const TSession&) const = default;
 };

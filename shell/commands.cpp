@@ -8,6 +8,8 @@ namespace {
 // The windows that exist at most once keep the commands that open them off while they do.
 void OpenWindows(const TSession& session, TCommandSet& enabled) {
     enabled.set(static_cast<std::size_t>(TCommand::Variables), !session.VariablesOpen);
+    enabled.set(static_cast<std::size_t>(TCommand::Hierarchy), !session.TreeOpen);
+    enabled.set(static_cast<std::size_t>(TCommand::Search), session.SearchWindows == 0);
 }
 
 } // namespace
@@ -16,9 +18,14 @@ TCommandSet EnabledCommands(const TDocument& document) {
     const TSession& session = document.Session();
     const TModel& model = document.Model();
     const bool level = session.Active == TActiveWindow::Level;
+    const bool tree = session.Active == TActiveWindow::Tree;
     const bool sublevel = level && session.CurLevel >= FirstSublevel;
     const bool selected =
         level && model.IsNode(session.SelNode) && model[session.SelNode].Level == session.CurLevel;
+    // A node clicked in the level tree is selected for its properties wherever it lies.
+    const bool picked = tree && model.IsNode(session.SelNode);
+    // The list items act on a node that is still there: a line can outlive its node.
+    const bool listed = model.IsNode(session.ListNode);
 
     TCommandSet enabled;
     enabled.set();
@@ -28,13 +35,16 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::Print, false);
     set(TCommand::Undo, document.CanUndo());
     set(TCommand::Redo, document.CanRedo());
-    set(TCommand::NodeMenu, level);
-    set(TCommand::LevelMenu, level);
+    set(TCommand::NodeMenu, level || tree);
+    set(TCommand::LevelMenu, level || tree);
     set(TCommand::UpLevel, sublevel);
-    set(TCommand::LevelParams, sublevel);
-    set(TCommand::Properties, selected);
+    set(TCommand::LevelParams, sublevel && !session.LevelParamsOpen);
+    set(TCommand::Properties, selected || picked);
     set(TCommand::CopyNode, selected);
-    set(TCommand::PasteNode, false);
+    set(TCommand::PasteNode, session.CopyFilled);
+    set(TCommand::ListParams, listed);
+    set(TCommand::ListGoThere, listed);
+    set(TCommand::ListCopy, listed);
     set(TCommand::RootLevel, session.ModelOpen);
     OpenWindows(session, enabled);
     return enabled;

@@ -46,6 +46,12 @@ enum class TCommand : std::size_t {
     ElasticArrows,
     ShowNames,
     Properties,
+    // The toolbar's search button, which opens another search window whatever is open.
+    SearchButton,
+    // The list popup menu of the search results and the level tree, on the node picked there.
+    ListParams,
+    ListGoThere,
+    ListCopy,
     Count
 };
 

@@ -5,6 +5,7 @@
 #include "dialogs/qt/propertyu.h"
 #include "dialogs/qt/sendinfu.h"
 #include "editor/qt/ifu.h"
+#include "editor/qt/levelu.h"
 #include "editor/qt/lu.h"
 #include "generator/qt/checku.h"
 #include "modelfile/qt/fileops.h"
@@ -25,6 +26,7 @@ void RegisterDialogWindows(TQtQuestionPort& port) {
     port.Register<TModBegDialog>(ShowModBegWindow);
     port.Register<TModEndDialog>(ShowModEndWindow);
     port.Register<TAccountsDialog>(ShowAccountsWindow);
+    port.Register<TLevelParams>(ShowLevelParams);
 }
 
 } // namespace korvald

@@ -44,7 +44,7 @@ constexpr TToolButtonSpec ToolButtons[] = {
     {0, "new_t", "Новая модель", TToolPicture::New, TCommand::NewFile},
     {30, "open_t", "Открыть файл", TToolPicture::Open, TCommand::OpenFile},
     {59, "save_t", "Сохранить в файл", TToolPicture::Save, TCommand::SaveAs},
-    {109, "search_t", "Поиск узла", TToolPicture::Search, TCommand::Search},
+    {109, "search_t", "Поиск узла", TToolPicture::Search, TCommand::SearchButton},
     {138, "prop_b", "Параметры узла", TToolPicture::Properties, TCommand::Properties},
     {168, "copy_b", "Копировать узел в буфер", TToolPicture::Copy, TCommand::CopyNode},
     {198, "paste_b", "Вставить из буфера", TToolPicture::Paste, TCommand::PasteNode},
@@ -254,6 +254,13 @@ void TForm1::BuildPopupMenu() {
         ->setCheckable(true);
     Item(PopupMenu1, TCommand::Properties, "properties", QStringLiteral("&Параметры узла..."));
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+}
+
+void TForm1::BuildListMenu() {
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Item(PopupMenu2, TCommand::ListParams, "params", QStringLiteral("&Параметры узла"));
+    Item(PopupMenu2, TCommand::ListGoThere, "go_there", QStringLiteral("Перейти на п&лоскость"));
+    Item(PopupMenu2, TCommand::ListCopy, "copyn", QStringLiteral("&Копировать в буфер"));
 }
 
 QWidget* TForm1::BuildToolbar() {

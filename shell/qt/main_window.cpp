@@ -23,15 +23,17 @@ namespace korvald {
 
 TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
     : QMainWindow(parent), Editor(document, *this), MdiArea(new QMdiArea),
-      PopupMenu1(new QMenu(this)), Doc(document), Questions(port), Signals(document),
-      Config(document.Settings().ConfigDir) {
+      PopupMenu1(new QMenu(this)), PopupMenu2(new QMenu(this)), Doc(document), Questions(port),
+      Signals(document), Config(document.Settings().ConfigDir) {
     setWindowTitle(QStringLiteral("Конструктор Korvald"));
     setWindowIcon(FigurePicture(FigDoubleSquare, QSize(64, 64)));
     setAcceptDrops(true);
 
     BuildMenus();
     BuildPopupMenu();
+    BuildListMenu();
     BindDialogCommands();
+    BindLevelCommands();
     // The controls' font; the menus keep the platform's.
     auto* central = new QWidget;
     QFont times(QStringLiteral("Times New Roman"));

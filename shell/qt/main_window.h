@@ -97,9 +97,21 @@ public:
     void ModEndClick();
     void ValuesClick();
     void accountsClick();
+    // The level tree, search, the node clipboard, clearing a level, the level parameters and
+    // the list popup menu of the tree and the search results.
+    void treeClick();
+    void searchClick();
+    void copyn_mClick();
+    void insertn_mClick();
+    void Del_allClick();
+    void LevelpClick();
+    void paramsClick();
+    void go_thereClick();
+    void copynClick();
 
     QMdiArea* const MdiArea;
     QMenu* const PopupMenu1;
+    QMenu* const PopupMenu2; // the list popup menu
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +148,10 @@ private:
     QWidget* BuildToolColumn();
     void BuildPopupMenu();
     void BindDialogCommands();
+    void BuildListMenu();
+    void BindLevelCommands();
+    // A double click on a search result: the node's level with the node selected.
+    void ShowNodeLevel(int node);
     void UpdateWindowMenu();
     void UpdateRecentMenu();
     // The model is in that file now: it is the model's own file and the newest recent one.

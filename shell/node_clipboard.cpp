@@ -1,0 +1,105 @@
+#include "shell/node_clipboard.h"
+
+#include "editor/level_nav.h"
+#include "editor/level_prompt.h"
+#include "generator/checks.h"
+#include "model/cp1251.h"
+#include "model/document.h"
+
+namespace korvald {
+namespace {
+
+constexpr int PastePlace = 35;
+
+// An owner on the level whose sublevel still holds nodes: clearing would strand them.
+bool OwnsNodesBelow(const TModel& model, int level) {
+    for (int owner = 1; owner <= LastSlot(model); ++owner) {
+        const TItemRec& rec = model[owner];
+        if (!model.IsNode(owner) || rec.Level != level || !OpensSublevel(rec.Kind))
+            continue;
+        for (int n = 1; n <= LastSlot(model); ++n)
+            if (model.IsNode(n) && model[n].Level == rec.SubLevel)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CopyNode(TDocument& document, int node) {
+    const TModel& model = document.Model();
+    if (!model.IsNode(node))
+        return;
+    const TItemRec& rec = model[node];
+    document.ChangeSession([&rec](TSession& session) {
+        session.CopyBuffer.Name = CutText(rec.Name, NameWidth);
+        session.CopyBuffer.Kind = rec.Kind;
+        for (int k = 1; k <= 6; ++k)
+            session.CopyBuffer.Params[k] = CutText(rec.Params[k], ParamWidth);
+        session.CopyFilled = true;
+    });
+}
+
+void PasteNode(TDocument& document, TQuestionPort& port, int& enteredLevel) {
+    const TSession& session = document.Session();
+    if (session.Active != TActiveWindow::Level) {
+        port.ShowError(
+            Utf8ToCp1251("Вставка узла возможна только при работе в плоскости построения графа"));
+        return;
+    }
+    const TModel& model = document.Model();
+    if (const std::string refusal = CheckNodeCount(model, document.Settings().StartNumber);
+        !refusal.empty()) {
+        port.ShowError(refusal);
+        return;
+    }
+    const TItemRec copied = session.CopyBuffer;
+    const int level = session.CurLevel;
+    const int owner = session.CurParent;
+    TNewNode node{copied.Kind, PastePlace, PastePlace,
+                  level,       0,          CutText("(Copy)" + copied.Name, NameWidth)};
+    if (copied.Kind == ItemKind::PAY || copied.Kind == ItemKind::RNT ||
+        copied.Kind == ItemKind::DWN) {
+        TLevelPrompt prompt(model.FreeLevel, enteredLevel, port, LevelAndAbove(model, level));
+        port.ShowDialog(prompt);
+        node.SubLevel = prompt.Value;
+    }
+    TMadeNode made;
+    {
+        auto action = document.Begin(Utf8ToCp1251("вставка узла"));
+        TEdit& edit = action.Edit();
+        made = MakeNode(edit, document.Settings().StartNumber, node);
+        if (made.Error.empty()) {
+            for (int k = 1; k <= 6; ++k)
+                edit.Set(model[made.Number].Params[k], copied.Params[k]);
+            ApplyPresets(edit, made.Number, owner);
+        }
+    }
+    if (!made.Error.empty())
+        port.ShowError(made.Error);
+}
+
+void ClearLevel(TDocument& document, TQuestionPort& port) {
+    const TModel& model = document.Model();
+    const int level = document.Session().CurLevel;
+    if (OwnsNodesBelow(model, level)) {
+        port.ShowError(Utf8ToCp1251(
+            "Плоскость содержит ссылки на непустые низшие уровни, удаление невозможно."));
+    } else if (port.AskYesNo(Utf8ToCp1251("Удалить все элементы плоскости?")) == TAnswer::Yes) {
+        {
+            auto action = document.Begin(Utf8ToCp1251("удаление узлов плоскости"));
+            const int last = LastSlot(model);
+            for (int n = 1; n <= last; ++n)
+                if (model.IsNode(n) && model[n].Level == level)
+                    EraseItem(action.Edit(), n);
+        }
+        if (!model.IsNode(document.Session().SelNode))
+            document.ChangeSession([](TSession& session) {
+                session.SelNode = NoNode;
+                session.SelectionShown = false;
+            });
+    }
+    document.MarkModified();
+}
+
+} // namespace korvald

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/question_port.h"
+
+namespace korvald {
+
+class TDocument;
+
+// Copies a node's name, kind and parameters into the node clipboard; a free slot copies
+// nothing.
+void CopyNode(TDocument& document, int node);
+
+// Pastes the clipboard's node at (35, 35) of the current level as one step, named "(Copy)" and
+// the copied name, with no links. It opens a sublevel as a dropped node does (a P node a new
+// one, a PAY, RNT or DWN node the one the sublevel prompt takes) and takes the presets of the
+// level's owner. Refused outside a level window and at the node limit. `enteredLevel` is the
+// number the sublevel prompt took last.
+void PasteNode(TDocument& document, TQuestionPort& port, int& enteredLevel);
+
+// Removes every node of the current level with all its links as one step, after a question;
+// refused while an owner on the level has nodes on its sublevel. The model counts as changed
+// afterwards whatever the answer.
+void ClearLevel(TDocument& document, TQuestionPort& port);
+
+} // namespace korvald

@@ -1,0 +1,52 @@
+#include "shell/node_search.h"
+
+#include "model/cp1251.h"
+#include "model/integer_text.h"
+
+namespace korvald {
+
+std::string TNodeSearch::Go(const TModel& model, TQuery query) {
+    Last = std::move(query);
+    return Run(model) ? std::string() : Utf8ToCp1251("Значение надо указывать!!!.");
+}
+
+void TNodeSearch::Repeat(const TModel& model) {
+    if (Last)
+        Run(model);
+}
+
+bool TNodeSearch::Run(const TModel& model) {
+    Found.clear();
+    const TQuery& query = *Last;
+    std::optional<std::int32_t> number;
+    if (query.ByNumber) {
+        number = ParseInteger(query.Number);
+        if (!number)
+            return false;
+    }
+    for (int n = 1; n <= LastSlot(model); ++n) {
+        if (!model.IsNode(n))
+            continue;
+        const TItemRec& rec = model[n];
+        const bool match = query.ByNumber ? rec.Number == *number
+                                          : rec.Name.find(query.Name) != std::string::npos &&
+                                                (!query.Kind || rec.Kind == *query.Kind);
+        if (match)
+            Found.push_back(n);
+    }
+    return true;
+}
+
+std::string TNodeSearch::ResultLine(const TModel& model, int slot) {
+    const TItemRec& rec = model[slot];
+    return std::to_string(slot) + ":" + rec.Name + ", " + KindToCode(rec.Kind);
+}
+
+std::optional<int> TNodeSearch::LineNode(const std::string& line) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    return ParseInteger(std::string_view(line).substr(0, colon));
+}
+
+} // namespace korvald

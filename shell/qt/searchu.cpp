@@ -1,0 +1,144 @@
+#include "shell/qt/searchu.h"
+
+#include "model/qt/qt_text.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korvald {
+namespace {
+
+constexpr QSize ClientSize(340, 348);
+
+} // namespace
+
+Tsearch_f::Tsearch_f(TDocumentSignals& document, TQuestionPort& port, QWidget* parent)
+    : QWidget(parent), search_rg(new QGroupBox(QStringLiteral("Поиск "), this)),
+      ByNumber(new QRadioButton(QStringLiteral("по номеру"))),
+      ByParams(new QRadioButton(QStringLiteral("по параметрам "))), sn_Panel(new QWidget(this)),
+      number_e(new QLineEdit), sp_Panel(new QWidget(this)), name_e(new QLineEdit),
+      ComboBox1(new QComboBox), Go(new QPushButton(QStringLiteral("Поиск"), this)),
+      cancel(new QPushButton(QStringLiteral("Отмена"), this)), ListBox1(new QListWidget(this)),
+      Doc(document.Document), Port(port) {
+    setWindowTitle(QStringLiteral("Фильтр поиска"));
+    QFont times(QStringLiteral("Times New Roman Cyr"));
+    times.setPixelSize(20);
+    setFont(times);
+    number_e->setObjectName(QStringLiteral("number_e"));
+    name_e->setObjectName(QStringLiteral("name_e"));
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (int kind = 0; kind < KindCount; ++kind)
+        ComboBox1->addItem(ToQt(KindToCode(static_cast<ItemKind>(kind))));
+    ComboBox1->setCurrentIndex(-1);
+
+    auto* modes = new QHBoxLayout(search_rg);
+    modes->addWidget(ByNumber);
+    modes->addWidget(ByParams);
+    ByNumber->setChecked(true);
+    auto* number = new QHBoxLayout(sn_Panel);
+    number->addWidget(new QLabel(QStringLiteral("Номер:")));
+    number->addWidget(number_e, 1);
+    auto* params = new QGridLayout(sp_Panel);
+    params->addWidget(new QLabel(QStringLiteral("Имя:")), 0, 0);
+    params->addWidget(name_e, 0, 1);
+    params->addWidget(new QLabel(QStringLiteral("Тип:")), 1, 0);
+    params->addWidget(ComboBox1, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Go);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(search_rg);
+    layout->addWidget(sn_Panel);
+    layout->addWidget(sp_Panel);
+    layout->addLayout(buttons);
+    layout->addWidget(new QLabel(QStringLiteral("Результаты поиска:"), this));
+    layout->addWidget(ListBox1, 1);
+    setFixedSize(ClientSize);
+    search_rgClick();
+
+    connect(ByNumber, &QRadioButton::toggled, this, [this] { search_rgClick(); });
+    connect(Go, &QPushButton::clicked, this, &Tsearch_f::GoClick);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (QWidget* frame = parentWidget())
+            frame->close();
+    });
+    connect(ListBox1, &QListWidget::itemClicked, this, &Tsearch_f::Pick);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        Pick(item);
+        emit LevelRequested(Doc.Session().ListNode);
+    });
+    connect(ListBox1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        emit PopupRequested(ListBox1->viewport()->mapToGlobal(at));
+    });
+    connect(&document, &TDocumentSignals::Changed, this, [this](const TChange& change) {
+        if (change.NewModel || !change.Slots.empty()) {
+            Search.Repeat(Doc.Model());
+            ShowResults();
+        }
+    });
+    Doc.ChangeSession([](TSession& session) { ++session.SearchWindows; });
+}
+
+Tsearch_f::~Tsearch_f() {
+    Doc.ChangeSession([](TSession& session) { --session.SearchWindows; });
+}
+
+void Tsearch_f::FrameActivated(QMdiSubWindow* window) {
+    if (window && window == parentWidget())
+        Doc.ChangeSession([](TSession& session) { session.Active = TActiveWindow::Search; });
+}
+
+void Tsearch_f::search_rgClick() {
+    sn_Panel->setEnabled(ByNumber->isChecked());
+    sp_Panel->setEnabled(!ByNumber->isChecked());
+}
+
+void Tsearch_f::GoClick() {
+    TNodeSearch::TQuery query;
+    query.ByNumber = ByNumber->isChecked();
+    query.Number = FromQt(number_e->text());
+    query.Name = FromQt(name_e->text());
+    if (const int kind = ComboBox1->currentIndex(); kind >= 0)
+        query.Kind = static_cast<ItemKind>(kind);
+    const std::string error = Search.Go(Doc.Model(), std::move(query));
+    ShowResults();
+    if (!error.empty())
+        Port.ShowError(error);
+    Doc.ChangeSession([](TSession& session) { session.ListNode = NoNode; });
+}
+
+void Tsearch_f::ShowResults() {
+    ListBox1->clear();
+    for (const int slot : Search.Results())
+        ListBox1->addItem(ToQt(TNodeSearch::ResultLine(Doc.Model(), slot)));
+}
+
+void Tsearch_f::Pick(QListWidgetItem* item) {
+    const auto node = TNodeSearch::LineNode(FromQt(item->text()));
+    Doc.ChangeSession([&node](TSession& session) { session.ListNode = node.value_or(NoNode); });
+}
+
+Tsearch_f* OpenSearchWindow(QMdiArea* area, TDocumentSignals& document, TQuestionPort& port) {
+    auto* search = new Tsearch_f(document, port);
+    QMdiSubWindow* frame =
+        area->addSubWindow(search, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(area, &QMdiArea::subWindowActivated, search, &Tsearch_f::FrameActivated);
+    frame->show();
+    area->setActiveSubWindow(frame);
+    return search;
+}
+
+} // namespace korvald
