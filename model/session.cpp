@@ -9,6 +9,7 @@ void ResetLevelState(TSession& session) {
     session.CurSubOutput = NoNode;
     session.SelNode = NoNode;
     session.SelectionShown = false;
+    session.ListNode = NoNode;
     session.ModelOpen = true;
 }
 

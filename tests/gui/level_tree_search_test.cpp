@@ -133,6 +133,8 @@ private slots:
         app.Change([&](TEdit& edit) { EraseItem(edit, s.Server); });
         QVERIFY(!app.Enabled("params"));
         QVERIFY(!app.Enabled("go_there"));
+        QCOMPARE(app.AddNode(ItemKind::K, 50, 50), s.Server); // the slot is used again
+        QVERIFY(!app.Enabled("go_there"));
     }
 
     void SearchWindowsFindListAndOpenTheNodesLevel() {
