@@ -70,6 +70,7 @@ void THistory::Push(std::string name, TJournal journal) {
     TStep& step = DoneSteps.emplace_back();
     step.Name = std::move(name);
     step.Journal = std::move(journal);
+    step.Journal.Trim();
     step.Id = NextId++;
     Recount(step);
     while (Total > Bound && DoneSteps.size() > 1) {

@@ -56,6 +56,11 @@ std::size_t TJournal::Bytes() const {
     return bytes;
 }
 
+void TJournal::Trim() {
+    Entries.shrink_to_fit();
+    Cells.shrink_to_fit();
+}
+
 void TJournal::SwapBackward() {
     for (auto entry = Entries.rbegin(); entry != Entries.rend(); ++entry)
         Swap(*entry);

@@ -31,6 +31,8 @@ public:
     void Compact();
     // Compacts a journal that grew large, as a gesture's does; a single edit is left as it is.
     void CompactIfLarge();
+    // Gives back the room reserved for a step that turned out small, before the history keeps it.
+    void Trim();
 
     // What the journal touches, for the change notices: every field's address, the type of a
     // value kept in a cell (none for a plain field) and the value it keeps.
