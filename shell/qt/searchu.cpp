@@ -42,14 +42,20 @@ Tsearch_f::Tsearch_f(TDocumentSignals& document, TQuestionPort& port, QWidget* p
         ComboBox1->addItem(ToQt(KindToCode(static_cast<ItemKind>(kind))));
     ComboBox1->setCurrentIndex(-1);
 
-    auto* modes = new QHBoxLayout(search_rg);
+    // The font is large for the window's size: the controls stand close together.
+    auto* modes = new QVBoxLayout(search_rg);
+    modes->setContentsMargins(6, 0, 6, 2);
+    modes->setSpacing(0);
     modes->addWidget(ByNumber);
     modes->addWidget(ByParams);
     ByNumber->setChecked(true);
     auto* number = new QHBoxLayout(sn_Panel);
+    number->setContentsMargins(0, 0, 0, 0);
     number->addWidget(new QLabel(QStringLiteral("Номер:")));
     number->addWidget(number_e, 1);
     auto* params = new QGridLayout(sp_Panel);
+    params->setContentsMargins(0, 0, 0, 0);
+    params->setVerticalSpacing(2);
     params->addWidget(new QLabel(QStringLiteral("Имя:")), 0, 0);
     params->addWidget(name_e, 0, 1);
     params->addWidget(new QLabel(QStringLiteral("Тип:")), 1, 0);
@@ -58,6 +64,8 @@ Tsearch_f::Tsearch_f(TDocumentSignals& document, TQuestionPort& port, QWidget* p
     buttons->addWidget(Go);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(3);
     layout->addWidget(search_rg);
     layout->addWidget(sn_Panel);
     layout->addWidget(sp_Panel);
@@ -92,6 +100,12 @@ Tsearch_f::Tsearch_f(TDocumentSignals& document, TQuestionPort& port, QWidget* p
 
 Tsearch_f::~Tsearch_f() {
     Doc.ChangeSession([](TSession& session) { --session.SearchWindows; });
+}
+
+// The frame sizes itself by the hint, which the controls' own hints would make taller than the
+// window's fixed size.
+QSize Tsearch_f::sizeHint() const {
+    return ClientSize;
 }
 
 void Tsearch_f::FrameActivated(QMdiSubWindow* window) {

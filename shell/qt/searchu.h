@@ -42,6 +42,7 @@ public:
     QPushButton* const cancel;
     QListWidget* const ListBox1;
 
+    QSize sizeHint() const override;
     // The frame's active window changed to `window`.
     void FrameActivated(QMdiSubWindow* window);
 
