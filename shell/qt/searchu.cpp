@@ -1,6 +1,7 @@
 #include "shell/qt/searchu.h"
 
 #include "model/qt/qt_text.h"
+#include "shell/qt/frame_window.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -145,13 +144,7 @@ void Tsearch_f::Pick(QListWidgetItem* item) {
 
 Tsearch_f* OpenSearchWindow(QMdiArea* area, TDocumentSignals& document, TQuestionPort& port) {
     auto* search = new Tsearch_f(document, port);
-    QMdiSubWindow* frame =
-        area->addSubWindow(search, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(area, &QMdiArea::subWindowActivated, search, &Tsearch_f::FrameActivated);
-    frame->show();
-    area->setActiveSubWindow(frame);
+    ShowInFrame(area, search, FixedBorder);
     return search;
 }
 

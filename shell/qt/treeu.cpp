@@ -2,12 +2,11 @@
 
 #include "model/qt/qt_text.h"
 #include "shell/qt/button_pictures.h"
+#include "shell/qt/frame_window.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -152,12 +151,7 @@ void TTreef::TreeClick(QTreeWidgetItem* item) {
 
 TTreef* OpenTreeWindow(QMdiArea* area, TDocumentSignals& document) {
     auto* tree = new TTreef(document);
-    QMdiSubWindow* frame = area->addSubWindow(tree);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->resize(420, 360);
-    QObject::connect(area, &QMdiArea::subWindowActivated, tree, &TTreef::FrameActivated);
-    frame->show();
-    area->setActiveSubWindow(frame);
+    ShowInFrame(area, tree)->resize(420, 360);
     return tree;
 }
 

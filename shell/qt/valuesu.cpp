@@ -2,14 +2,13 @@
 
 #include "model/qt/qt_text.h"
 #include "modelfile/kgf_entry.h"
+#include "shell/qt/frame_window.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -128,14 +127,7 @@ void TValuesf::CloseWindow() {
 
 TValuesf* OpenValuesWindow(QMdiArea* area, TDocumentSignals& document, TQuestionPort& port) {
     auto* values = new TValuesf(document, port);
-    QMdiSubWindow* frame =
-        area->addSubWindow(values, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->move(0, 0);
-    QObject::connect(area, &QMdiArea::subWindowActivated, values, &TValuesf::FrameActivated);
-    frame->show();
-    area->setActiveSubWindow(frame);
+    ShowInFrame(area, values, FixedBorder)->move(0, 0);
     return values;
 }
 
