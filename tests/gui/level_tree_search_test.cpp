@@ -117,6 +117,9 @@ private slots:
         QTreeWidget* tree = app.Form->findChild<TTreef*>()->TreeView1;
         tree->expandAll();
         Click(tree, tree->topLevelItem(0)->child(1)->child(0));
+        emit tree->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(app.Form->PopupMenu2->isVisible());
+        app.Form->PopupMenu2->close();
 
         app.Trigger("copyn");
         QCOMPARE(app.Session().SelNode, s.Server);
@@ -173,6 +176,9 @@ private slots:
         app.Change([&](TEdit& edit) { EraseItem(edit, s.Queue); });
         QCOMPARE(search->ListBox1->count(), 2);
 
+        emit search->ListBox1->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(app.Form->PopupMenu2->isVisible());
+        app.Form->PopupMenu2->close();
         Click(search->ListBox1, 1, true);
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Процесс"));
         QCOMPARE(app.Session().SelNode, s.Server);
