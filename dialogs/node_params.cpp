@@ -17,18 +17,18 @@ const TItems Priority = {"none", "prty"};
 const TItems Absolute = {"none", "abs"};
 const TItems Inherit = {"none", "copy"};
 
-struct TSlotSpec {
+struct TSlotLayout {
     const char* Caption = nullptr; // UTF-8; none for a slot the kind does not use
     TItems Items = NoItems;        // the items of a drop-down box; none for a text box
 };
 
-struct TParamSpec {
+struct TParamLayout {
     ItemKind Kind;
     const char* Caption;
-    std::array<TSlotSpec, 6> Slots; // slots 1..6
+    std::array<TSlotLayout, 6> Slots; // slots 1..6
 };
 
-const TParamSpec ParamSpecs[] = {
+const TParamLayout ParamLayouts[] = {
     {ItemKind::AG,
      "AG детализация",
      {{{"Приоритет:"},
@@ -66,10 +66,10 @@ const TParamSpec ParamSpecs[] = {
      {{{"Количество:"}, {"Источник:"}, {"Приоритет:", Priority}}}},
 };
 
-const TParamSpec* SpecOf(ItemKind kind) {
-    for (const TParamSpec& spec : ParamSpecs)
-        if (spec.Kind == kind)
-            return &spec;
+const TParamLayout* LayoutOf(ItemKind kind) {
+    for (const TParamLayout& layout : ParamLayouts)
+        if (layout.Kind == kind)
+            return &layout;
     return nullptr;
 }
 
@@ -114,7 +114,7 @@ void SwapFirstOutputs(TEdit& edit, int node) {
 } // namespace
 
 bool HasParamDialog(ItemKind kind) {
-    return SpecOf(kind) != nullptr;
+    return LayoutOf(kind) != nullptr;
 }
 
 int SelectOrAdd(std::vector<std::string>& items, const std::string& text) {
@@ -128,12 +128,12 @@ int SelectOrAdd(std::vector<std::string>& items, const std::string& text) {
 TNodeParams::TNodeParams(TDocument& document, TQuestionPort& port, int node)
     : Doc(document), Port(port), Node(node) {
     const TItemRec& rec = Doc.Model()[Node];
-    const TParamSpec* spec = SpecOf(rec.Kind);
-    if (!spec)
+    const TParamLayout* layout = LayoutOf(rec.Kind);
+    if (!layout)
         return;
-    Caption = Utf8ToCp1251(spec->Caption);
+    Caption = Utf8ToCp1251(layout->Caption);
     for (int k = 1; k <= 6; ++k) {
-        const TSlotSpec& slot = spec->Slots[static_cast<std::size_t>(k - 1)];
+        const TSlotLayout& slot = layout->Slots[static_cast<std::size_t>(k - 1)];
         if (!slot.Caption)
             continue;
         TParamSlot& shown = Slots[k];

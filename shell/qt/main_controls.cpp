@@ -32,7 +32,7 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& text) {
     return menu;
 }
 
-struct TToolButtonSpec {
+struct TToolButton {
     int X;
     const char* Name;
     const char* Hint;
@@ -40,7 +40,7 @@ struct TToolButtonSpec {
     TCommand Command;
 };
 
-constexpr TToolButtonSpec ToolButtons[] = {
+constexpr TToolButton ToolButtons[] = {
     {0, "new_t", "Новая модель", TToolPicture::New, TCommand::NewFile},
     {30, "open_t", "Открыть файл", TToolPicture::Open, TCommand::OpenFile},
     {59, "save_t", "Сохранить в файл", TToolPicture::Save, TCommand::SaveAs},
@@ -56,20 +56,20 @@ constexpr TToolButtonSpec ToolButtons[] = {
     {415, "help_t", "Помощь", TToolPicture::Help, TCommand::About},
 };
 
-struct TModelButtonSpec {
+struct TModelButton {
     const char* Name;
     const char* Caption;
     TCommand Command;
 };
 
-constexpr TModelButtonSpec ModelButtons[] = {
+constexpr TModelButton ModelButtons[] = {
     {"ModBeg", "ModBeg", TCommand::ModBeg},
     {"ModEnd", "ModEnd", TCommand::ModEnd},
     {"Values", "Переменные", TCommand::Variables},
     {"Levelp", "Слой", TCommand::LevelParams},
 };
 
-struct TPaletteSpec {
+struct TPaletteEntry {
     const char* Name;
     QRect Place;
     int Figure;        // the figure code of a node button, 0 for the two tools
@@ -78,7 +78,7 @@ struct TPaletteSpec {
     bool Delete = false;                   // the delete tool
 };
 
-const TPaletteSpec PaletteButtons[] = {
+const TPaletteEntry PaletteButtons[] = {
     {"quad", {2, 2, 59, 49}, FigSquare, "Panel15"},
     {"circle", {62, 2, 58, 49}, FigCircle, "Panel16"},
     {"term", {2, 68, 59, 48}, FigDiamond, "Panel17"},
@@ -90,7 +90,7 @@ const TPaletteSpec PaletteButtons[] = {
     {"arrow", {2, 266, 118, 56}, 0, nullptr, LinkToolPicture},
 };
 
-QIcon PaletteIcon(const TPaletteSpec& entry, QSize size) {
+QIcon PaletteIcon(const TPaletteEntry& entry, QSize size) {
     return entry.ToolPicture ? entry.ToolPicture(size) : FigurePicture(entry.Figure, size);
 }
 
@@ -155,7 +155,7 @@ void TForm1::UpdateCommands() {
 void TForm1::BuildMenus() {
     QMenuBar* bar = menuBar();
 
-    // Access letters are marked Qt's way; the captions are the spec's without the marks.
+    // Access letters are marked Qt's way; without the marks the captions read as they always did.
     FileMenu = Menu(bar, "file_m", QStringLiteral("&Файл "));
     Item(FileMenu, TCommand::NewFile, "Newfile1", QStringLiteral("&Создать"),
          {QKeySequence(Qt::CTRL | Qt::Key_N)});
@@ -267,7 +267,7 @@ QWidget* TForm1::BuildToolbar() {
     PanelTB = new QWidget;
     PanelTB->setObjectName(QStringLiteral("PanelTB"));
     PanelTB->setFixedHeight(31);
-    for (const TToolButtonSpec& entry : ToolButtons) {
+    for (const TToolButton& entry : ToolButtons) {
         auto* button = new QToolButton(PanelTB);
         button->setObjectName(QLatin1String(entry.Name));
         button->setToolTip(QString::fromUtf8(entry.Hint));
@@ -298,7 +298,7 @@ QWidget* TForm1::BuildToolColumn() {
     auto* palette = new QFrame(column);
     palette->setObjectName(QStringLiteral("PanelS"));
     palette->setGeometry(0, 0, ToolColumnWidth, PaletteHeight);
-    for (const TPaletteSpec& entry : PaletteButtons) {
+    for (const TPaletteEntry& entry : PaletteButtons) {
         auto* button = new TPaletteButton(palette);
         button->setObjectName(QLatin1String(entry.Name));
         button->setGeometry(entry.Place);
@@ -324,7 +324,7 @@ QWidget* TForm1::BuildToolColumn() {
     model->setObjectName(QStringLiteral("PanelM"));
     model->setGeometry(0, PaletteHeight, ToolColumnWidth, 4 * 31 + 8);
     int y = 2;
-    for (const TModelButtonSpec& entry : ModelButtons) {
+    for (const TModelButton& entry : ModelButtons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.Caption), model);
         button->setObjectName(QLatin1String(entry.Name));
         QFont bold = button->font();

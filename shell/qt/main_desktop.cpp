@@ -58,8 +58,8 @@ QString MenuText(const QString& text) {
 
 } // namespace
 
-// The spec's 630 x 495, grown to what the menu bar in the platform's font, the toolbar and the
-// tool column need.
+// The window's classic 630 x 495, grown to what the menu bar in the platform's font, the toolbar
+// and the tool column need.
 QSize TForm1::InitialSize() const {
     const auto* column = findChild<QWidget*>(QStringLiteral("Panel_Tools"));
     const int width = std::max({630, MenuBarWidth(menuBar()), PanelTB->childrenRect().right() + 1});
