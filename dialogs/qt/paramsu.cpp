@@ -1,6 +1,6 @@
 #include "dialogs/qt/paramsu.h"
 
-#include "dialogs/qt/window_support.h"
+#include "model/qt/qt_question_port.h"
 #include "model/qt/qt_text.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "dialogs/qt/sendinfu.h"
 
-#include "dialogs/qt/window_support.h"
+#include "model/qt/qt_question_port.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include "editor/qt/ifu.h"
 
+#include "model/qt/qt_question_port.h"
 #include "model/qt/qt_text.h"
 
 #include <QLabel>
@@ -57,7 +58,7 @@ void TFormif::BitBtn1Click() {
 
 TDialogResult ShowLinkCondition(TLinkCondition& condition, QWidget* parent) {
     TFormif window(condition, parent);
-    return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+    return RunModal(window);
 }
 
 } // namespace korvald

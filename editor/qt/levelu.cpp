@@ -1,5 +1,6 @@
 #include "editor/qt/levelu.h"
 
+#include "model/qt/qt_question_port.h"
 #include "model/qt/qt_text.h"
 
 #include <QComboBox>
@@ -14,8 +15,7 @@ namespace {
 
 void Fill(QComboBox* list, const std::vector<int>& nodes) {
     list->clear();
-    for (const std::string& item : TLevelParams::Items(nodes))
-        list->addItem(ToQt(item));
+    list->addItems(QtList(TLevelParams::Items(nodes)));
     list->setCurrentIndex(0);
 }
 
@@ -65,7 +65,7 @@ void TLevelf::BitBtn1Click() {
 
 TDialogResult ShowLevelParams(TLevelParams& dialog, QWidget* parent) {
     TLevelf window(dialog, parent);
-    return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+    return RunModal(window);
 }
 
 } // namespace korvald

@@ -1,5 +1,6 @@
 #include "editor/qt/lu.h"
 
+#include "model/qt/qt_question_port.h"
 #include "model/qt/qt_text.h"
 
 #include <QGridLayout>
@@ -50,7 +51,7 @@ void Tlevf::reject() {
 
 TDialogResult ShowLevelPrompt(TLevelPrompt& prompt, QWidget* parent) {
     Tlevf window(prompt, parent);
-    return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+    return RunModal(window);
 }
 
 } // namespace korvald

@@ -1,5 +1,6 @@
 #include "generator/qt/checku.h"
 
+#include "model/qt/qt_question_port.h"
 #include "model/qt/qt_text.h"
 
 #include <QGroupBox>
@@ -38,7 +39,7 @@ void Tcheckf::showEvent(QShowEvent* event) {
 
 TDialogResult ShowCheckWindow(TCheckDialog& dialog, QWidget* parent) {
     Tcheckf window(dialog, parent);
-    return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+    return RunModal(window);
 }
 
 } // namespace korvald

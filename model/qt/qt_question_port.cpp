@@ -1,6 +1,7 @@
 #include "model/qt/qt_question_port.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -45,6 +46,10 @@ TAnswer Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButto
 }
 
 } // namespace
+
+TDialogResult RunModal(QDialog& window) {
+    return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+}
 
 QString QtFileFilter(const std::string& filter) {
     const QStringList parts = ToQt(filter).split(QLatin1Char('|'));

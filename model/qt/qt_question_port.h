@@ -10,9 +10,13 @@
 #include <typeindex>
 #include <unordered_map>
 
+class QDialog;
 class QWidget;
 
 namespace korvald {
+
+// Shows a dialog's window modally, for a window registered with the port; how it was closed.
+TDialogResult RunModal(QDialog& window);
 
 // Turns "Description|*.EXT" into a file dialog filter that matches either letter case.
 QString QtFileFilter(const std::string& filter);

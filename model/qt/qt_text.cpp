@@ -18,4 +18,11 @@ std::string FromQt(const QString& text) {
     return Utf8ToCp1251(text.toStdString());
 }
 
+QStringList QtList(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts)
+        list << ToQt(text);
+    return list;
+}
+
 } // namespace korvald

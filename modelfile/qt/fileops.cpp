@@ -1,5 +1,6 @@
 #include "modelfile/qt/fileops.h"
 
+#include "model/qt/qt_question_port.h"
 #include "model/qt/qt_text.h"
 
 #include <QCloseEvent>
@@ -87,7 +88,7 @@ void TFileOps::reject() {
 
 TDialogResult ShowFileOpsWindow(TFileOpDialog& dialog, QWidget* parent) {
     TFileOps window(dialog, parent);
-    return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+    return RunModal(window);
 }
 
 } // namespace korvald

@@ -1,5 +1,6 @@
 #include "shell/qt/about.h"
 
+#include "model/qt/qt_question_port.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -56,7 +57,7 @@ void TAboutForm::showEvent(QShowEvent* event) {
 
 TDialogResult ShowAboutWindow(TAboutDialog&, QWidget* parent) {
     TAboutForm about(parent);
-    return about.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+    return RunModal(about);
 }
 
 } // namespace korvald

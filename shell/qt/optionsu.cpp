@@ -1,5 +1,6 @@
 #include "shell/qt/optionsu.h"
 
+#include "model/qt/qt_question_port.h"
 #include "model/qt/qt_text.h"
 #include "shell/qt/colorgrid.h"
 
@@ -118,7 +119,7 @@ void TOptionsf::BitBtn1Click() {
 
 TDialogResult ShowOptionsWindow(TOptionsDialog& dialog, QWidget* parent) {
     TOptionsf window(dialog, parent);
-    return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
+    return RunModal(window);
 }
 
 } // namespace korvald
