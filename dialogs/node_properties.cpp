@@ -304,11 +304,12 @@ void TNodeProperties::Renumber(int item) {
         return;
     const int old = Node;
     {
+        // The session follows before the step ends, which forgets nodes whose slots are free.
         auto action = Doc.Begin(Utf8ToCp1251("перенумерация узла"));
         RenumberItem(action.Edit(), old, *number);
+        Doc.ChangeSession([&](TSession& session) { FollowRenumber(session, old, *number); });
     }
     Node = *number;
-    Doc.ChangeSession([&](TSession& session) { FollowRenumber(session, old, *number); });
     ShowNumbers();
 }
 

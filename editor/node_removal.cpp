@@ -42,15 +42,8 @@ void RemoveNode(TDocument& document, TQuestionPort& port, int node) {
     if (port.AskYesNo(Utf8ToCp1251("Удалить элемент модели N ") + std::to_string(node) + "?") !=
         TAnswer::Yes)
         return;
-    {
-        auto action = document.Begin(Utf8ToCp1251("удаление узла"));
-        EraseItem(action.Edit(), node);
-    }
-    if (document.Session().SelNode == node)
-        document.ChangeSession([](TSession& session) {
-            session.SelNode = NoNode;
-            session.SelectionShown = false;
-        });
+    auto action = document.Begin(Utf8ToCp1251("удаление узла"));
+    EraseItem(action.Edit(), node);
 }
 
 } // namespace korvald

@@ -140,7 +140,7 @@ TDocument::TAction TDocument::Begin(std::string name) {
 void TDocument::EndAction() {
     if (--Open->Depth > 0) {
         if (!Open->Journal.Empty())
-            Announce(ChangeOf(Open->Journal));
+            AnnounceStep(ChangeOf(Open->Journal));
         return;
     }
     std::string name = std::move(Open->Name);
@@ -152,7 +152,7 @@ void TDocument::EndAction() {
     TChange change = ChangeOf(journal);
     change.History = true;
     H.Push(std::move(name), std::move(journal));
-    Announce(change);
+    AnnounceStep(change);
 }
 
 bool TDocument::CanUndo() const {
@@ -176,7 +176,7 @@ void TDocument::Undo() {
         return;
     TChange change = ChangeOf(H.Undo()->Journal);
     change.History = true;
-    Announce(change);
+    AnnounceStep(change);
 }
 
 void TDocument::Redo() {
@@ -184,7 +184,7 @@ void TDocument::Redo() {
         return;
     TChange change = ChangeOf(H.Redo()->Journal);
     change.History = true;
-    Announce(change);
+    AnnounceStep(change);
 }
 
 void TDocument::Replace(TModel model) {
@@ -251,6 +251,21 @@ void TDocument::Unsubscribe(int id) {
     for (auto& [number, listener] : Listeners)
         if (number == id)
             listener.reset();
+}
+
+// A node that a step took away, undid or redid away is no longer selected or picked: its slot
+// may later hold another node, which the user never chose.
+void TDocument::AnnounceStep(TChange change) {
+    if (Se.SelNode != NoNode && !M.IsNode(Se.SelNode)) {
+        Se.SelNode = NoNode;
+        Se.SelectionShown = false;
+        change.Session = true;
+    }
+    if (Se.ListNode != NoNode && !M.IsNode(Se.ListNode)) {
+        Se.ListNode = NoNode;
+        change.Session = true;
+    }
+    Announce(change);
 }
 
 void TDocument::Announce(const TChange& change) {

@@ -150,6 +150,7 @@ private:
     int Dispatching = 0;
 
     void EndAction();
+    void AnnounceStep(TChange change);
     void Announce(const TChange& change);
     TChange ChangeOf(const TJournal& journal) const;
 };

@@ -86,18 +86,11 @@ void ClearLevel(TDocument& document, TQuestionPort& port) {
         port.ShowError(Utf8ToCp1251(
             "Плоскость содержит ссылки на непустые низшие уровни, удаление невозможно."));
     } else if (port.AskYesNo(Utf8ToCp1251("Удалить все элементы плоскости?")) == TAnswer::Yes) {
-        {
-            auto action = document.Begin(Utf8ToCp1251("удаление узлов плоскости"));
-            const int last = LastSlot(model);
-            for (int n = 1; n <= last; ++n)
-                if (model.IsNode(n) && model[n].Level == level)
-                    EraseItem(action.Edit(), n);
-        }
-        if (!model.IsNode(document.Session().SelNode))
-            document.ChangeSession([](TSession& session) {
-                session.SelNode = NoNode;
-                session.SelectionShown = false;
-            });
+        auto action = document.Begin(Utf8ToCp1251("удаление узлов плоскости"));
+        const int last = LastSlot(model);
+        for (int n = 1; n <= last; ++n)
+            if (model.IsNode(n) && model[n].Level == level)
+                EraseItem(action.Edit(), n);
     }
     document.MarkModified();
 }

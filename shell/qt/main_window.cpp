@@ -88,10 +88,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // Every view follows the document: the caption its name, the status panels and the commands
 // everything, the palette its choices, the toolbar the settings.
 void TForm1::Changed(const TChange& change) {
-    // A picked node that is gone leaves nothing picked, even when its slot is used again.
-    if (const int listed = Doc.Session().ListNode;
-        !change.Slots.empty() && listed != NoNode && !Doc.Model().IsNode(listed))
-        Doc.ChangeSession([](TSession& session) { session.ListNode = NoNode; });
     if (change.ModelWide)
         ShowCaption();
     if (change.Session)

@@ -137,7 +137,7 @@ void TTreef::Build(TTreeView view) {
 }
 
 void TTreef::Changed(const TChange& change) {
-    if (change.NewModel || change.ModelWide || !change.Slots.empty())
+    if (change.NewModel || !change.Slots.empty())
         Build(Shown);
 }
 

@@ -347,6 +347,40 @@ TEST(Notices, SessionAndSettingsAreAnnouncedToo) {
     EXPECT_EQ(notices.size(), 2u);
 }
 
+TEST(Notices, ANodeTakenAwayIsNoLongerSelectedOrPicked) {
+    TDocument document;
+    document.Replace(NewModel(0));
+    int made = 0;
+    {
+        auto action = document.Begin("node");
+        made = MakeNode(action.Edit(), 0, {ItemKind::Q, 10, 10, 1, 0, {}}).Number;
+    }
+    const auto pick = [&] {
+        document.ChangeSession([made](TSession& session) {
+            session.SelNode = made;
+            session.SelectionShown = true;
+            session.ListNode = made;
+        });
+    };
+    std::vector<TChange> notices;
+    document.Subscribe([&](const TChange& change) { notices.push_back(change); });
+    pick();
+    document.Undo(); // the node goes with the step that made it
+    EXPECT_TRUE(notices.back().Session);
+    EXPECT_EQ(document.Session().SelNode, NoNode);
+    EXPECT_FALSE(document.Session().SelectionShown);
+    EXPECT_EQ(document.Session().ListNode, NoNode);
+    document.Redo(); // the slot holds a node again, which nobody chose
+    EXPECT_EQ(document.Session().SelNode, NoNode);
+    pick();
+    {
+        auto action = document.Begin("erase");
+        EraseItem(action.Edit(), made);
+    }
+    EXPECT_EQ(document.Session().SelNode, NoNode);
+    EXPECT_EQ(document.Session().ListNode, NoNode);
+}
+
 TEST(Notices, AListenerMayUnsubscribeWhileANoticeGoesRound) {
     TDocument document;
     int first = 0;
