@@ -1,20 +1,24 @@
 // The constructor on the largest model, offscreen: opening it as a model named on the command
-// line is opened (New, the file operation window running the load and closing by itself, the
-// document replaced, the level window painted), next to `kgf info` on the same file in this
-// process; and a level window showing the whole level while it is resized or scrolled.
+// line is opened (the file operation window running the load, its OK pressed as soon as it is
+// offered, the document replaced, the level window painted), next to `kgf info` on the same file in
+// this process; and a level window showing the whole level while it is resized or scrolled.
 #include "large_model.h"
 
 #include "cli/kgf.h"
 #include "model/document.h"
 #include "modelfile/kgf_file.h"
+#include "modelfile/qt/fileops.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/main_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +46,13 @@ public:
     // Opens the file and waits until the level window has drawn the loaded level; false when it
     // never did.
     bool Open() {
+        QTimer ok;
+        QObject::connect(&ok, &QTimer::timeout, [] {
+            if (auto* window = qobject_cast<TFileOps*>(QApplication::activeModalWidget());
+                window && window->BitBtn1->isEnabled())
+                window->BitBtn1->click();
+        });
+        ok.start(0);
         Form->OpenStartupModel(Model);
         return Painted();
     }

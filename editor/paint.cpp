@@ -129,7 +129,7 @@ void PaintBox1Paint(TCanvas& canvas, const TLevelScene& scene) {
 }
 
 void DrawSelected(TCanvas& canvas, const TLevelScene& scene, int node) {
-    if (!scene.Model.IsNode(node))
+    if (!scene.Model.IsNode(node) || scene.Model[node].Level != scene.View.ViewLevel)
         return;
     canvas.SetBrushColor(FuchsiaColor);
     canvas.SetPenColor(MaroonColor);

@@ -46,7 +46,8 @@ void RedrawShapes(TCanvas& canvas, const TLevelScene& scene, int except);
 // Clears the whole surface and draws the level afresh.
 void PaintBox1Paint(TCanvas& canvas, const TLevelScene& scene);
 
-// The selected node's highlight: fuchsia fill, maroon outline, copy mode, with its texts.
+// The selected node's highlight: fuchsia fill, maroon outline, copy mode, with its texts. A node
+// of another level is not in the picture, so nothing is drawn for it.
 void DrawSelected(TCanvas& canvas, const TLevelScene& scene, int node);
 
 } // namespace korvald

@@ -13,6 +13,12 @@ void ResetLevelState(TSession& session) {
     session.ModelOpen = true;
 }
 
+void ActivateWindow(TSession& session, TActiveWindow window) {
+    session.Active = window;
+    if (window != TActiveWindow::Search)
+        session.LevelMenus = window == TActiveWindow::Level || window == TActiveWindow::Tree;
+}
+
 void FollowRenumber(TSession& session, int oldNumber, int newNumber) {
     for (std::int32_t* held : {&session.CurParent, &session.CurSubInput, &session.CurSubOutput,
                                &session.SelNode, &session.ListNode})

@@ -26,6 +26,10 @@ struct TSession {
     std::int32_t ListNode = NoNode;
     std::array<std::uint8_t, 11> PaletteChoice{}; // positions 1..10, by figure code
     TActiveWindow Active = TActiveWindow::None;
+    // The menus "Узел" and "Плоскость" are on: from the activation of a level window or the
+    // level tree until that of the variables window or the close of the last level window. A
+    // search window leaves them as they were.
+    bool LevelMenus = false;
     // From the first New or Open on there is a model whose levels can be shown.
     bool ModelOpen = false;
     // The variables window exists; there is only ever one.
@@ -46,6 +50,9 @@ struct TSession {
 
 // The level state of a fresh model, which is open from then on: plane 1, nothing selected.
 void ResetLevelState(TSession& session);
+
+// A child window of the main window became the active one (None: the last one closed).
+void ActivateWindow(TSession& session, TActiveWindow window);
 
 // The node numbers a session holds follow a renumbered node.
 void FollowRenumber(TSession& session, int oldNumber, int newNumber);

@@ -23,9 +23,6 @@ public:
     std::string Caption; // Windows-1251
     // Where the window wants the progress; set before it comes up.
     TProgress Progress;
-    // The window closes by itself once the operation has ended, as the load of a model named on
-    // the command line does.
-    bool AutoClose = false;
     TFileResult Result;
 
 private:

@@ -35,8 +35,8 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::Print, false);
     set(TCommand::Undo, document.CanUndo());
     set(TCommand::Redo, document.CanRedo());
-    set(TCommand::NodeMenu, level || tree);
-    set(TCommand::LevelMenu, level || tree);
+    set(TCommand::NodeMenu, session.LevelMenus);
+    set(TCommand::LevelMenu, session.LevelMenus);
     set(TCommand::UpLevel, sublevel);
     set(TCommand::LevelParams, sublevel && !session.LevelParamsOpen);
     set(TCommand::Properties, selected || picked);

@@ -37,7 +37,7 @@ Tpaintf::Tpaintf(TDocumentSignals& document, TLevelEditor& editor, QWidget* pare
 void Tpaintf::FormActivate() {
     // While the level parameters dialog is up it works on the level it was opened for.
     Doc.ChangeSession([this](TSession& session) {
-        session.Active = TActiveWindow::Level;
+        ActivateWindow(session, TActiveWindow::Level);
         if (session.LevelParamsOpen)
             return;
         session.CurLevel = View.ViewLevel;

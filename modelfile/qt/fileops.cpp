@@ -60,8 +60,6 @@ void TFileOps::FormActivate() {
     Busy = false;
     // After a failure too: the error has been shown, and OK is how the window closes.
     BitBtn1->setEnabled(true);
-    if (Dialog.AutoClose)
-        done(Dialog.Result ? Accepted : Rejected);
 }
 
 void TFileOps::ShowPosition(int position) {

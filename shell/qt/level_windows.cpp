@@ -102,7 +102,7 @@ void TForm1::SubWindowActivated(QMdiSubWindow* window) {
         return;
     }
     if (!window && LevelWindows().isEmpty())
-        Doc.ChangeSession([](TSession& session) { session.Active = TActiveWindow::None; });
+        Doc.ChangeSession([](TSession& session) { ActivateWindow(session, TActiveWindow::None); });
 }
 
 void TForm1::CloseLevelWindows() {

@@ -8,6 +8,7 @@
 #include "shell/qt/translation.h"
 
 #include <QDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +43,9 @@ int Run(korvald::TApplication& app) {
     port.SetParent(&form);
     app.SetPort(&port);
     form.show();
+    // The window is up and painted before the model is read, whatever the file turns out to be.
     if (command.Model)
-        form.OpenStartupModel(*command.Model);
+        QTimer::singleShot(0, &form, [&form, &command] { form.OpenStartupModel(*command.Model); });
     const int status = QApplication::exec();
     app.SetPort(nullptr);
     return status;

@@ -327,6 +327,10 @@ QWidget* TForm1::BuildToolColumn() {
     for (const TModelButton& entry : ModelButtons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.Caption), model);
         button->setObjectName(QLatin1String(entry.Name));
+        // They act on the window in front and leave the keyboard with it: a focused button that
+        // its own command disables would hand the focus, and with it the front, to another
+        // level window.
+        button->setFocusPolicy(Qt::NoFocus);
         QFont bold = button->font();
         bold.setBold(true);
         bold.setPixelSize(20);

@@ -118,10 +118,6 @@ void TForm1::UpdateRecentMenu() {
     FileMenu->insertActions(RecentPlace, entries);
 }
 
-void TForm1::OpenModel(const std::string& path) {
-    LoadModelFile(path, false);
-}
-
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
     if (!DroppedModel(event->mimeData()).isEmpty())
         event->acceptProposedAction();

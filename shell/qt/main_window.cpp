@@ -69,7 +69,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::OpenStartupModel(const std::string& path) {
-    if (!LoadModelFile(path, true) && LevelWindows().isEmpty())
+    if (!LoadModelFile(path) && LevelWindows().isEmpty())
         Newfile1Click();
 }
 

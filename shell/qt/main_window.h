@@ -42,11 +42,11 @@ public:
     TForm1(TDocument& document, TQuestionPort& port, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The model named on the command line, opened as Open opens it, the file operation window
-    // closing by itself; when it cannot be opened and no model is shown yet, a new one.
+    // The model named on the command line, loaded as Open loads it; when it cannot be opened
+    // and no model is shown yet, a new one.
     void OpenStartupModel(const std::string& path);
-    // A model chosen without the open dialog (the recent list, a dropped file, the command
-    // line): Open with that file.
+    // A model chosen without the open dialog (the recent list, a dropped file): Open with that
+    // file.
     void OpenModel(const std::string& path);
     // The file the model was last loaded from or saved to; empty for a model never saved.
     const std::string& ModelFile() const { return OwnFile; }
@@ -182,10 +182,10 @@ private:
     void SubWindowActivated(QMdiSubWindow* window);
 
     // Runs one file operation in the file operation window; its result.
-    TFileResult RunFileOp(const std::string& caption, const TFileOpDialog::TOperation& operation,
-                          bool autoClose = false);
-    // Reads a model file and, once the shown model may go, shows it; false when it did not.
-    bool LoadModelFile(const std::string& path, bool autoClose);
+    TFileResult RunFileOp(const std::string& caption, const TFileOpDialog::TOperation& operation);
+    // Reads a model file and shows it in place of the shown one; false when it could not be
+    // read, the shown model staying.
+    bool LoadModelFile(const std::string& path);
     // Puts a model in place of the shown one, as New and Open do: one window, for plane 1.
     void ShowModel(TModel model);
 };

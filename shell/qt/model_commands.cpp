@@ -32,21 +32,19 @@ std::int32_t Flag(bool on) {
 } // namespace
 
 TFileResult TForm1::RunFileOp(const std::string& caption,
-                              const TFileOpDialog::TOperation& operation, bool autoClose) {
+                              const TFileOpDialog::TOperation& operation) {
     TFileOpDialog dialog(Questions, caption, operation);
-    dialog.AutoClose = autoClose;
     Questions.ShowDialog(dialog);
     return dialog.Result;
 }
 
-// The file is read and checked whole first: the model shown gives way only to a sound one, and
-// only once the user has had the chance to save it.
-bool TForm1::LoadModelFile(const std::string& path, bool autoClose) {
+// The file is read aside and checked whole: the model shown gives way only to a sound one.
+bool TForm1::LoadModelFile(const std::string& path) {
     TModel loaded;
-    const TFileResult result = RunFileOp(
-        LoadCaption(path),
-        [&](const TProgress& progress) { return LoadKGFFile(path, loaded, progress); }, autoClose);
-    if (!result || !OfferToSave(Doc, Questions, [this] { return Saveas1Click(); }))
+    const TFileResult result = RunFileOp(LoadCaption(path), [&](const TProgress& progress) {
+        return LoadKGFFile(path, loaded, progress);
+    });
+    if (!result)
         return false;
     ShowModel(std::move(loaded));
     UsingFile(path);
@@ -57,6 +55,8 @@ bool TForm1::LoadModelFile(const std::string& path, bool autoClose) {
 
 void TForm1::ShowModel(TModel model) {
     CloseLevelWindows();
+    // The node last under the mouse belonged to the model that goes.
+    Editor.State.HoverNode = NoNode;
     Doc.Replace(std::move(model));
     Doc.ChangeSettings([](TSettings& settings) { settings.Scale = DefaultScale; });
     Doc.ChangeSession([](TSession& session) { ResetLevelState(session); });
@@ -71,9 +71,17 @@ bool TForm1::Newfile1Click() {
     return true;
 }
 
+// The shown model may be saved before anything else happens; a cancelled or failed open keeps it.
 void TForm1::Openfile1Click() {
+    if (!OfferToSave(Doc, Questions, [this] { return Saveas1Click(); }))
+        return;
     if (const auto path = Questions.AskOpenFile(ModelOpenFilter, ModelOpenExt))
-        LoadModelFile(*path, false);
+        LoadModelFile(*path);
+}
+
+void TForm1::OpenModel(const std::string& path) {
+    if (OfferToSave(Doc, Questions, [this] { return Saveas1Click(); }))
+        LoadModelFile(path);
 }
 
 TSaveOutcome TForm1::Saveas1Click() {

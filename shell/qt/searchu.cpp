@@ -109,7 +109,8 @@ QSize Tsearch_f::sizeHint() const {
 
 void Tsearch_f::FrameActivated(QMdiSubWindow* window) {
     if (window && window == parentWidget())
-        Doc.ChangeSession([](TSession& session) { session.Active = TActiveWindow::Search; });
+        Doc.ChangeSession(
+            [](TSession& session) { ActivateWindow(session, TActiveWindow::Search); });
 }
 
 void Tsearch_f::search_rgClick() {

@@ -99,7 +99,7 @@ TTreef::~TTreef() {
 
 void TTreef::FrameActivated(QMdiSubWindow* window) {
     if (window && window == parentWidget())
-        Doc.ChangeSession([](TSession& session) { session.Active = TActiveWindow::Tree; });
+        Doc.ChangeSession([](TSession& session) { ActivateWindow(session, TActiveWindow::Tree); });
 }
 
 // The tree is built again whole, which on the largest model takes a few milliseconds; what was
@@ -151,7 +151,7 @@ void TTreef::TreeClick(QTreeWidgetItem* item) {
 
 TTreef* OpenTreeWindow(QMdiArea* area, TDocumentSignals& document) {
     auto* tree = new TTreef(document);
-    ShowInFrame(area, tree)->resize(420, 360);
+    ShowInFrame(area, tree, {}, QSize(420, 360));
     return tree;
 }
 

@@ -86,7 +86,7 @@ void TValuesf::FrameActivated(QMdiSubWindow* window) {
 void TValuesf::FormActivate() {
     Editor.Activate();
     ShowFields();
-    Doc.ChangeSession([](TSession& session) { session.Active = TActiveWindow::Variables; });
+    Doc.ChangeSession([](TSession& session) { ActivateWindow(session, TActiveWindow::Variables); });
 }
 
 void TValuesf::Collect() {

@@ -166,6 +166,14 @@ TEST_F(PaintTest, SelectedNodeIsFuchsiaWithAMaroonOutline) {
     EXPECT_EQ(canvas.Calls.back().Brush, Back); // the name label
 }
 
+// A selection made elsewhere (a node of plane 2, the owner of a sublevel just opened) is no
+// figure of this level's picture.
+TEST_F(PaintTest, SelectedNodeOfAnotherLevelIsNotDrawn) {
+    TRecordingCanvas canvas;
+    DrawSelected(canvas, {store, settings, view}, 3);
+    EXPECT_TRUE(canvas.Calls.empty());
+}
+
 // A sublevel owned by node 1: node 4 is its input, node 5 its output, node 6 neither.
 class SublevelTest : public PaintTest {
 protected:

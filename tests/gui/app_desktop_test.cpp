@@ -5,6 +5,7 @@
 
 #include "editor/qt/qt_canvas.h"
 #include "modelfile/kgf_file.h"
+#include "modelfile/qt/fileops.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/translation.h"
 
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSet>
 #include <QToolButton>
 
@@ -218,10 +220,9 @@ private slots:
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Брошенная"));
         QCOMPARE(app.Form->ModelFile(), path);
 
-        // Over a changed model it asks, as Open does, once the file is read.
+        // Over a changed model it asks first, as Open does; Cancel reads nothing.
         app.AddNode(ItemKind::S, 300, 300);
         app.Port.Answers = {TAnswer::Cancel};
-        app.ExpectFileOp();
         Drop(app.Form.get(), {QUrl::fromLocalFile(QString::fromStdString(path))}, true);
         QCOMPARE(app.Questions(), QStringList{QStringLiteral("Сохранить модель?")});
         QCOMPARE(CountItems(app.Model()), 2);
@@ -323,8 +324,9 @@ private slots:
         QCOMPARE(list->currentIndex(), 0);
     }
 
-    // With the application's own port and windows: after the file operation window of a load,
-    // Ctrl+S goes to the main window at once.
+    // With the application's own port and windows: the file operation window of a model named
+    // on the command line waits for OK as every load's does, and after it Ctrl+S goes to the
+    // main window at once.
     void TheMainWindowHasTheKeysAfterAModalWindow() {
         QTemporaryDir dir;
         const std::string model = SavedModel(dir, "start.kgf", "Старт");
@@ -335,7 +337,15 @@ private slots:
         port.SetParent(&form);
         form.show();
         QApplication::setActiveWindow(&form);
+        bool waited = false;
+        WhenModal<TFileOps>([&waited](TFileOps* window) {
+            QTRY_VERIFY(window->BitBtn1->isEnabled());
+            QTest::qWait(50);
+            waited = window->isVisible();
+            window->BitBtn1->click();
+        });
         form.OpenStartupModel(model);
+        QVERIFY(waited);
         QCOMPARE(form.windowTitle(), QStringLiteral("Конструктор Korvald: Старт"));
         QTRY_COMPARE(QApplication::activeWindow(), &form);
 

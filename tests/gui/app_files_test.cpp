@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(app.Panel(1), QStringLiteral("Узлов:4"));
     }
 
-    // Open asks for the file first and reads it whole: a cancelled dialog or a file that cannot
-    // be read leaves the model, its changes and its windows as they were.
+    // Open reads the file whole before the shown model goes: a cancelled dialog or a file that
+    // cannot be read leaves the model, its changes and its windows as they were.
     void CancelledOrFailedOpenKeepsTheModel() {
         TApp app;
         app.Trigger("Newfile1");
@@ -119,9 +119,12 @@ private slots:
         WriteText(app.File("cut.kgf"), whole.substr(0, whole.size() / 2));
         WriteText(app.File("junk.kgf"), "not a model\r\n\x01\x02\r\n");
 
+        // Each time the user lets the shown model go unsaved.
+        app.Port.Answers = {TAnswer::No};
         app.Port.Files = {std::nullopt};
         app.Trigger("Openfile1");
         for (const char* name : {"cut.kgf", "junk.kgf", "missing.kgf"}) {
+            app.Port.Answers = {TAnswer::No};
             app.Port.Files = {app.File(name)};
             app.Port.Errors.clear();
             app.ExpectFileOp();
@@ -129,16 +132,17 @@ private slots:
             QCOMPARE(app.Errors().size(), 1);
             QVERIFY(app.Errors()[0].startsWith(QString::fromStdString(app.File(name))));
         }
-        QVERIFY(app.Questions().isEmpty());
+        QCOMPARE(app.Questions().size(), 4);
         QCOMPARE(app.Model(), edited);
         QVERIFY(app.Doc.Modified());
         QCOMPARE(app.WindowCaptions(), windows);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
     }
 
-    // The question on the shown model comes once the new one has been read: Cancel keeps the
-    // shown model, No puts the new one in its place.
-    void OpenAsksToSaveOnceTheFileIsRead() {
+    // The question on the shown model comes before anything else: Cancel shows no file dialog
+    // and reads nothing, whether the file comes from the open dialog or from the recent list;
+    // No goes on to the file and puts the model read in the shown one's place.
+    void OpenAsksToSaveFirst() {
         TApp app;
         const TModel model = SampleModel();
         QVERIFY(SaveKGFFile(model, app.File("port.kgf")));
@@ -146,18 +150,21 @@ private slots:
         app.AddNode(ItemKind::Q, 100, 100);
         const TModel edited = app.Model();
 
-        app.Port.Files = {app.File("port.kgf")};
         app.Port.Answers = {TAnswer::Cancel};
-        app.ExpectFileOp();
         app.Trigger("Openfile1");
         QCOMPARE(app.Questions(), QStringList{QStringLiteral("Сохранить модель?")});
+        QVERIFY(app.Dialogs().isEmpty());
+        app.Port.Answers = {TAnswer::Cancel};
+        app.Form->OpenModel(app.File("port.kgf"));
+        QCOMPARE(app.Questions().size(), 2);
         QCOMPARE(app.Model(), edited);
 
         app.Port.Files = {app.File("port.kgf")};
         app.Port.Answers = {TAnswer::No};
         app.ExpectFileOp();
         app.Trigger("Openfile1");
-        QCOMPARE(app.Questions().size(), 2);
+        QCOMPARE(app.Questions().size(), 3);
+        QCOMPARE(app.Dialogs().size(), 1);
         QCOMPARE(app.Model(), model);
         QVERIFY(!app.Doc.Modified());
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});

@@ -3,8 +3,10 @@
 #include "app_test_support.h"
 
 #include "dialogs/node_properties.h"
+#include "editor/level_params.h"
 #include "editor/qt/qt_canvas.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 
 using namespace korvald;
@@ -127,6 +129,64 @@ private slots:
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Аренда"));
         QCOMPARE(app.WindowCaptions().size(), 2);
         QCOMPARE(app.Form->NewestLevelWindow(), sub);
+    }
+
+    // "Слой" pressed in front of a sublevel's window leaves that window in front while its
+    // dialog is up and after it: the status panels and the commands go on describing it.
+    void TheLevelButtonLeavesTheSublevelInFront() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const TSublevelModel model(app);
+        DoubleClick(app.Form->ActiveLevelWindow(), {100, 100});
+        const QString sublevel = QStringLiteral("Плоскость 10. Аренда");
+        QCOMPARE(app.ActiveCaption(), sublevel);
+        QString during;
+        app.Port.Expect<TLevelParams>([&](TLevelParams&) {
+            during = app.ActiveCaption();
+            return TDialogResult::Cancel;
+        });
+        QTest::mouseClick(app.Find<QPushButton>("Levelp"), Qt::LeftButton);
+        QCOMPARE(during, sublevel);
+        QCOMPARE(app.ActiveCaption(), sublevel);
+        QCOMPARE(app.Session().CurLevel, 10);
+        QCOMPARE(app.Panel(11), QStringLiteral("Плоскость :10"));
+        QVERIFY(app.Enabled("Levelp"));
+        QVERIFY(app.Enabled("uplevel_t"));
+    }
+
+    // The owner selected on plane 1, as the first click of a double click on it leaves it, is
+    // no figure of its sublevel's window.
+    void TheSublevelShowsNoGhostOfItsOwner() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const TSublevelModel model(app);
+        app.Doc.ChangeSession([&model](TSession& session) {
+            session.SelNode = model.Rent;
+            session.SelectionShown = true;
+        });
+        app.Form->CreateChild(10);
+        Tpaintf* sub = app.Form->ActiveLevelWindow();
+        QCOMPARE(sub->View.ViewLevel, 10);
+        // Inside the owner's figure, off the input arrow that runs from (10, 10) to (200, 200).
+        const QImage picture = sub->ClientImage();
+        const QPoint owner = QPoint(110, 90) + sub->SurfaceOrigin();
+        const QPoint empty = QPoint(150, 60) + sub->SurfaceOrigin();
+        QCOMPARE(picture.pixelColor(owner), picture.pixelColor(empty));
+    }
+
+    // The node under the mouse belongs to the model shown: New and Open leave the "Захват:"
+    // panel empty.
+    void ANewModelHoldsNothingUnderTheMouse() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const int node = app.AddNode(ItemKind::Q, 100, 100);
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        QTest::mouseMove(plane->viewport(), QPoint(300, 300) + plane->SurfaceOrigin());
+        QTest::mouseMove(plane->viewport(), QPoint(100, 100) + plane->SurfaceOrigin());
+        QCOMPARE(app.Panel(2), QStringLiteral("Захват:%1").arg(node));
+        app.Port.Answers = {TAnswer::No};
+        app.Trigger("Newfile1");
+        QVERIFY(app.Panel(2).isEmpty());
     }
 
     void SublevelWithoutInputShowsItInRed() {

@@ -100,8 +100,8 @@ private slots:
                 progress.SetPosition(position);
             return TFileResult{};
         });
-        dialog.AutoClose = true;
         TFileOps window(dialog);
+        test::ClickWhenEnabled(window.BitBtn1);
         QSignalSpy moved(window.ProgressBar1, &QProgressBar::valueChanged);
         window.exec();
         QCOMPARE(window.ProgressBar1->value(), 100000);
@@ -121,8 +121,8 @@ private slots:
         TFileOpDialog dialog(port, GenerateCaption(), [&](const TProgress& progress) {
             return MakeKRVFile(model, path, progress);
         });
-        dialog.AutoClose = true;
         TFileOps window(dialog);
+        test::ClickWhenEnabled(window.BitBtn1);
         QCOMPARE(window.exec(), int(QDialog::Accepted));
         QVERIFY(bool(dialog.Result));
         QCOMPARE(window.ProgressBar1->maximum(), model.TopNumber);
@@ -146,8 +146,8 @@ private slots:
         TFileOpDialog dialog(port, LoadCaption(path), [&](const TProgress& progress) {
             return LoadKGFFile(path, loaded, progress);
         });
-        dialog.AutoClose = true;
         TFileOps window(dialog);
+        test::ClickWhenEnabled(window.BitBtn1);
         QCOMPARE(window.exec(), int(QDialog::Accepted));
         QCOMPARE(loaded, model);
         QCOMPARE(window.ProgressBar1->value(), window.ProgressBar1->maximum());

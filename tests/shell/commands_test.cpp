@@ -24,7 +24,8 @@ TEST(Commands, FollowTheActiveWindowTheLevelAndTheSelection) {
         owner = MakeNode(action.Edit(), 0, {ItemKind::P, 40, 40, 1, 0, {}}).Number;
         inner = MakeNode(action.Edit(), 0, {ItemKind::Q, 40, 40, 10, 0, {}}).Number;
     }
-    document.ChangeSession([](TSession& session) { session.Active = TActiveWindow::Level; });
+    document.ChangeSession(
+        [](TSession& session) { ActivateWindow(session, TActiveWindow::Level); });
     EXPECT_TRUE(enabled(TCommand::NodeMenu));
     EXPECT_TRUE(enabled(TCommand::LevelMenu));
     EXPECT_FALSE(enabled(TCommand::UpLevel));
@@ -54,7 +55,14 @@ TEST(Commands, FollowTheActiveWindowTheLevelAndTheSelection) {
     EXPECT_TRUE(enabled(TCommand::Redo));
     EXPECT_FALSE(enabled(TCommand::Properties)) << "the selected node is gone";
 
-    document.ChangeSession([](TSession& session) { session.Active = TActiveWindow::None; });
+    // A search window leaves the menus as they were; the last level window's close turns
+    // them off.
+    document.ChangeSession(
+        [](TSession& session) { ActivateWindow(session, TActiveWindow::Search); });
+    EXPECT_TRUE(enabled(TCommand::NodeMenu));
+    EXPECT_TRUE(enabled(TCommand::LevelMenu));
+    EXPECT_FALSE(enabled(TCommand::UpLevel));
+    document.ChangeSession([](TSession& session) { ActivateWindow(session, TActiveWindow::None); });
     EXPECT_FALSE(enabled(TCommand::LevelMenu));
     EXPECT_FALSE(enabled(TCommand::UpLevel));
 }
@@ -73,7 +81,7 @@ TEST(Commands, TheVariablesWindowExistsOnce) {
     EXPECT_TRUE(enabled());
     document.ChangeSession([](TSession& session) {
         session.VariablesOpen = true;
-        session.Active = TActiveWindow::Variables;
+        ActivateWindow(session, TActiveWindow::Variables);
     });
     EXPECT_FALSE(enabled());
     EXPECT_FALSE(Has(EnabledCommands(document), TCommand::NodeMenu));
