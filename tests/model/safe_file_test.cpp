@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -198,27 +199,59 @@ TEST(SafeFile, WritesTheLongestNameAFolderAllows) {
               dir.File(name + "x") + ": Слишком длинное имя файла");
 }
 
+// What a killed save to `path` left beside it.
+std::vector<std::string> LeftByAKilledSave(const test::TTempDir& dir, const std::string& path) {
+    const std::vector<std::string> before = Entries(dir);
+    KilledSave(path);
+    std::vector<std::string> left;
+    for (const std::string& name : Entries(dir))
+        if (!std::binary_search(before.begin(), before.end(), name))
+            left.push_back(name);
+    return left;
+}
+
 // A killed save leaves the old file whole and its temporary file beside it; the next save to
-// the same target removes it (and what earlier versions left), and nothing else.
-TEST(SafeFile, NextSaveRemovesWhatAKilledSaveLeft) {
+// the same target removes it once no running save holds it, and nothing else: the user's own
+// files stay whatever their names, those that earlier versions' temporary files were named
+// like ("<name>.tmp<digits>") included.
+TEST(SafeFile, NextSaveRemovesOnlyWhatAKilledSaveLeft) {
     test::TTempDir dir;
     const std::string path = dir.File("model.kgf");
     const std::string other = dir.File("other.kgf");
     test::WriteBytes(path, "old");
     test::WriteBytes(other, "other");
-    KilledSave(path);
-    KilledSave(other);
-    test::WriteBytes(dir.File("model.kgf.tmp123456"), "left by an earlier version");
-    test::WriteBytes(dir.File("model.kgf.tmp-notes"), "the user's own");
+    const std::string users[] = {
+        "model.kgf.tmp1",      "model.kgf.tmp2024",
+        "model.kgf.tmp123456", "model.kgf.tmp-notes",
+        ".korvald-notes.tmp",  ".korvald-0123456789abcdef-0123456789abcdef.tmp",
+    };
+    for (const std::string& name : users)
+        test::WriteBytes(dir.File(name), "the user's own " + name);
+    const std::vector<std::string> left = LeftByAKilledSave(dir, path);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(LeftByAKilledSave(dir, other).size(), 1u);
     EXPECT_EQ(test::ReadBytes(path), "old");
-    EXPECT_EQ(Entries(dir).size(), 6u);
+    EXPECT_TRUE(left.front().starts_with(".korvald-")) << left.front();
 
-    EXPECT_EQ(Written(path, "new"), "");
-    EXPECT_EQ(test::ReadBytes(path), "new");
-    EXPECT_EQ(Entries(dir).size(), 4u);
+    {
+        // As a running save does.
+        const int fd = ::open(dir.File(left.front()).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        EXPECT_EQ(Written(path, "new"), "");
+        EXPECT_TRUE(fs::exists(dir.Path() / left.front()));
+        ::close(fd);
+    }
+    EXPECT_EQ(Written(path, "newer"), "");
+    EXPECT_EQ(test::ReadBytes(path), "newer");
+    EXPECT_FALSE(fs::exists(dir.Path() / left.front()));
+    EXPECT_EQ(Entries(dir).size(), std::size(users) + 3);
     EXPECT_EQ(Written(other, "new other"), "");
-    EXPECT_EQ(Entries(dir),
-              (std::vector<std::string>{"model.kgf", "model.kgf.tmp-notes", "other.kgf"}));
+    std::vector<std::string> expected(std::begin(users), std::end(users));
+    expected.insert(expected.end(), {"model.kgf", "other.kgf"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(dir), expected);
+    for (const std::string& name : users)
+        EXPECT_EQ(test::ReadBytes(dir.File(name)), "the user's own " + name);
 }
 
 TEST(SafeFile, RefusesAFileOverTheLimitUnread) {
