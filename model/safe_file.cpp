@@ -262,9 +262,13 @@ std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    const TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    // Opening a FIFO waits for a writer, for ever if none comes; opened without waiting, one
+    // with no writer reads as empty at once. The reads wait again, so that a pipe that is being
+    // written is read whole.
+    const TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat info;
-    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
+    if (!fd.Valid() || ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0 ||
+        ::fstat(fd.Get(), &info) != 0) {
         error = Failure(path, errno);
         return false;
     }

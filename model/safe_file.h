@@ -24,7 +24,8 @@ inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
 std::string WriteFileSafely(const std::string& path, std::string_view bytes);
 
 // Reads a whole file of at most MaxFileSize bytes, sized once to the file where the system knows
-// its size; false (with the message in `error`) when it cannot be read or is larger.
+// its size; false (with the message in `error`) when it cannot be read or is larger. A FIFO that
+// no one writes to reads as empty at once.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 
 } // namespace korvald

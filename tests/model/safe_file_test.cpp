@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -270,26 +272,56 @@ TEST(SafeFile, RefusesAFileOverTheLimitUnread) {
     EXPECT_EQ(bytes.size(), MaxFileSize);
 }
 
-// An endless pipe is read up to the limit and no further.
+// An endless pipe is read up to the limit and no further, however its writer keeps pace.
 TEST(SafeFile, RefusesAnEndlessPipeAtTheLimit) {
     test::TTempDir dir;
     const std::string path = dir.File("endless");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
-    std::thread writer([&] {
-        const int fd = ::open(path.c_str(), O_WRONLY);
+    // A reader that reads nothing lets the writer in before the read begins, and keeps it
+    // writing until the read is over.
+    const int idle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int out = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(idle, 0);
+    ASSERT_GE(out, 0);
+    std::thread writer([out] {
         const std::string zeros(65536, '\0');
-        while (::write(fd, zeros.data(), zeros.size()) > 0) {
+        while (::write(out, zeros.data(), zeros.size()) > 0) {
         }
-        ::close(fd);
+        ::close(out);
     });
     std::string bytes;
     std::string error;
     EXPECT_FALSE(ReadWholeFile(path, bytes, error));
+    ::close(idle);
     writer.join();
     std::signal(SIGPIPE, oldPipe);
     EXPECT_EQ(Cp1251ToUtf8(error), path + ": файл больше 64 МБ, слишком велик для файла модели");
     EXPECT_LE(bytes.capacity(), 2 * MaxFileSize);
+}
+
+// A FIFO that no one writes to is read at once, as empty, instead of waiting for a writer.
+TEST(SafeFile, ReadsAFifoWithoutAWriterAsEmpty) {
+    test::TTempDir dir;
+    const std::string path = dir.File("silent");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    struct TRead {
+        bool Ok;
+        std::string Bytes;
+        std::string Error;
+    };
+    std::future<TRead> read = std::async(std::launch::async, [&path] {
+        TRead result{false, "untouched", ""};
+        result.Ok = ReadWholeFile(path, result.Bytes, result.Error);
+        return result;
+    });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits for a writer";
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK)); // lets it go
+    }
+    const TRead result = read.get();
+    EXPECT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(result.Bytes, "");
 }
 
 // Made in the test's own folder, like the system's /dev/zero.
