@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <new>
@@ -102,36 +101,46 @@ std::string KindOf(mode_t mode) {
     return "особый файл";
 }
 
-// Temporary files beside a target are named after a hash of the target's name, so that they
-// fit beside any name the folder allows and the next save to the same target finds them.
-std::string TempPrefix(const std::string& name) {
-    std::uint64_t hash = 14695981039346656037u; // FNV-1a
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string prefix = ".korvald-";
+// A temporary file is hidden and named ".korvald-R-M.tmp": R a random part, M a mark made from
+// R and the target's name. No name a user gives a file has that form by accident, the next save
+// to the same target tells its own leftovers by it from everything else, and the name is short
+// enough to fit beside any name the folder allows. Earlier versions named their temporary files
+// "<name>.tmp<digits>", which a user may name a file too: those are left alone.
+constexpr std::string_view TempStart = ".korvald-";
+constexpr std::string_view TempEnd = ".tmp";
+constexpr std::size_t RandomDigits = 16;
+
+std::string Hex(std::uint64_t value) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
     for (int shift = 60; shift >= 0; shift -= 4)
-        prefix += Hex[(hash >> shift) & 0xF];
-    return prefix + "-";
+        hex += Digits[(value >> shift) & 0xF];
+    return hex;
 }
 
-constexpr std::string_view TempSuffix = ".tmp";
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+bool IsHex(std::string_view text) {
+    return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-// Ours, or "<name>.tmp<digits>" that earlier versions of the program wrote.
-bool IsTempOf(std::string_view entry, const std::string& name, const std::string& prefix) {
-    if (entry.starts_with(prefix) && entry.ends_with(TempSuffix))
-        return true;
-    const std::string old = name + std::string(TempSuffix);
-    return entry.size() <= old.size() + 6 && entry.starts_with(old) &&
-           IsDigits(entry.substr(old.size()));
+std::string TempName(const std::string& name, std::string_view random) {
+    std::uint64_t mark = 14695981039346656037u; // FNV-1a
+    for (const std::string_view part :
+         {std::string_view("korvald"), std::string_view(name), random})
+        for (const char c : std::string(part) + '/') // a separator no name holds
+            mark = (mark ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return std::string(TempStart) + std::string(random) + "-" + Hex(mark) + std::string(TempEnd);
+}
+
+bool IsTempOf(std::string_view entry, const std::string& name) {
+    if (!entry.starts_with(TempStart) || entry.size() < TempStart.size() + RandomDigits)
+        return false;
+    const std::string_view random = entry.substr(TempStart.size(), RandomDigits);
+    return IsHex(random) && entry == TempName(name, random);
 }
 
 // A save holds a lock on its temporary file until the file is renamed, and the lock goes with
-// the process: a temporary file of ours that can be locked is one a killed save left behind.
+// the process: a temporary file of ours for this target that can be locked is one a killed save
+// left behind. Nothing else is ever removed.
 void RemoveLeftovers(int dirFd, const std::string& name) {
     const int listFd = ::dup(dirFd);
     if (listFd < 0)
@@ -141,9 +150,8 @@ void RemoveLeftovers(int dirFd, const std::string& name) {
         ::close(listFd);
         return;
     }
-    const std::string prefix = TempPrefix(name);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTempOf(entry->d_name, name, prefix))
+        if (!IsTempOf(entry->d_name, name))
             continue;
         const TFd fd(::openat(dirFd, entry->d_name,
                               O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
@@ -164,9 +172,7 @@ void RemoveLeftovers(int dirFd, const std::string& name) {
 int CreateTemp(int dirFd, const std::string& name, mode_t mode, std::string& temp) {
     std::random_device seed;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char digits[9];
-        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(seed()));
-        temp = TempPrefix(name) + digits + std::string(TempSuffix);
+        temp = TempName(name, Hex((std::uint64_t{seed()} << 32) | seed()));
         const int fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX);
@@ -256,9 +262,13 @@ std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    const TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    // Opening a FIFO waits for a writer, for ever if none comes; opened without waiting, one
+    // with no writer reads as empty at once. The reads wait again, so that a pipe that is being
+    // written is read whole.
+    const TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat info;
-    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
+    if (!fd.Valid() || ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0 ||
+        ::fstat(fd.Get(), &info) != 0) {
         error = Failure(path, errno);
         return false;
     }

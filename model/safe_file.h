@@ -17,12 +17,15 @@ inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
 // takes the old one's permission bits (and its owner and group where the user may set them). A
 // target that is not a regular file (a folder, a device, a pipe, a socket) or that has other hard
 // links, which a replacement would split off, is refused and left alone. Temporary files that a
-// killed save left beside the target are removed first. Empty on success, else a message
-// (Windows-1251, like every message) naming the file and the cause.
+// killed save to the same target left beside it are removed first: only those, told by their
+// hidden name that carries a random part and a mark made from it and the target's name, and by
+// no running save holding their lock; no other file is ever removed. Empty on success, else a
+// message (Windows-1251, like every message) naming the file and the cause.
 std::string WriteFileSafely(const std::string& path, std::string_view bytes);
 
 // Reads a whole file of at most MaxFileSize bytes, sized once to the file where the system knows
-// its size; false (with the message in `error`) when it cannot be read or is larger.
+// its size; false (with the message in `error`) when it cannot be read or is larger. A FIFO that
+// no one writes to reads as empty at once.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 
 } // namespace korvald

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills saves with SIGKILL at random moments and checks, after each, that the target is whole
 # (exactly its old or its new contents), then that the next save leaves no temporary file
-# behind.
+# behind and that the user's own files beside the target, named like temporary files, are
+# still there byte for byte.
 #   bash scripts/kill-save-test.sh [KGF [ROUNDS]]      (defaults: build/ci/bin/kgf, 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,18 @@ done
 cd "$work"
 cp a.kgf target.kgf
 
+# The user's own files: named as earlier versions named their temporary files, and in the form
+# of ours but without the mark that the save makes from the random part and the target's name.
+lookalikes=(target.kgf.tmp1 target.kgf.tmp2024 .korvald-0123456789abcdef-0123456789abcdef.tmp)
+for name in "${lookalikes[@]}"; do
+    printf "the user's own %s\r\n" "$name" >"$name"
+done
+hex16='[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]'
+hex16=$hex16$hex16
+ours() { # the temporary files of our saves here, one a line
+    compgen -G ".korvald-$hex16-$hex16.tmp" | grep -v -x -F "${lookalikes[@]/#/-e}" || true
+}
+
 # Kill moments: in odd rounds spread over the time one whole save takes, in even rounds soon
 # after the temporary file shows, while it is written, synced and renamed (a few milliseconds).
 start=$(date +%s%N)
@@ -29,7 +42,7 @@ start=$(date +%s%N)
 span_ms=$((($(date +%s%N) - start) / 1000000 + 1))
 temp_shows() { # the save's process, the temporary files there before it
     while kill -0 "$1" 2>/dev/null; do
-        for name in $(compgen -G '.korvald-*' || true); do
+        for name in $(ours); do
             [[ " $2 " == *" $name "* ]] || return 0
         done
     done
@@ -40,7 +53,7 @@ killed=0
 leftovers=""
 for round in $(seq 1 "$rounds"); do
     source=$([ $((round % 2)) -eq 0 ] && echo a.kgf || echo b.kgf)
-    before=$(compgen -G '.korvald-*' || true)
+    before=$(ours)
     "$kgf" resave "$source" target.kgf &
     pid=$!
     if [ $((round % 2)) -eq 0 ]; then
@@ -57,16 +70,27 @@ for round in $(seq 1 "$rounds"); do
         echo "kill-save: round $round: the target is neither the old nor the new model" >&2
         exit 1
     fi
-    leftovers+=" $(compgen -G '.korvald-*' || true)"
+    leftovers+=" $(ours)"
 done
 left=$(echo $leftovers | tr ' ' '\n' | sort -u | grep -c . || true)
 
 "$kgf" resave a.kgf target.kgf
 cmp -s target.kgf a.kgf
-remaining=$(ls -A | grep -v -x -e a.kgf -e b.kgf -e target.kgf || true)
+for name in "${lookalikes[@]}"; do
+    if ! printf "the user's own %s\r\n" "$name" | cmp -s - "$name"; then
+        echo "kill-save: the user's file $name is gone or changed" >&2
+        exit 1
+    fi
+done
+if [ -n "$(ours)" ]; then
+    echo "kill-save: temporary files left after the next save:" $(ours) >&2
+    exit 1
+fi
+remaining=$(ls -A | grep -v -x -F -e a.kgf -e b.kgf -e target.kgf "${lookalikes[@]/#/-e}" || true)
 if [ -n "$remaining" ]; then
     echo "kill-save: left behind after the next save:" $remaining >&2
     exit 1
 fi
 echo "kill-save: $rounds saves of ${span_ms} ms, $killed killed on the way, $left temporary" \
-    "files left by them; the target was whole every time and nothing was left after the next save"
+    "files left by them; the target was whole every time, nothing was left after the next save and" \
+    "the user's files named like temporary ones were kept"

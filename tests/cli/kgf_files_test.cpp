@@ -23,18 +23,22 @@ using TRun = test::TKgfRun;
 
 const std::string Bank = KORVALD_SOURCE_DIR "/examples/bank.kgf";
 
-// kgf as a process under a limit of its address space (in KiB) set by the shell, with `before`
-// run first in the same shell.
-TRun LimitedKgf(const test::TTempDir& dir, long limitKiB, const std::string& before,
-                const std::string& args) {
+// kgf as a process, started by the shell after `before` (limits to set, a writer to start), and
+// ended should it run for half a minute, so that a run that hangs fails rather than stops the
+// tests.
+TRun ShellKgf(const test::TTempDir& dir, const std::string& before, const std::string& args) {
     const std::string out = dir.File("stdout");
     const std::string err = dir.File("stderr");
-    const std::string script =
-        "ulimit -v " + std::to_string(limitKiB) + "; " + before + " exec '" KORVALD_KGF "' " + args;
+    const std::string script = before + " exec timeout 30 '" KORVALD_KGF "' " + args;
     const int status =
         std::system(("sh -c \"" + script + "\" >'" + out + "' 2>'" + err + "'").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), test::ReadBytes(out),
             test::ReadBytes(err)};
+}
+
+// What `before` says to hold kgf to a limit of its address space, in KiB.
+std::string MemoryLimit(long limitKiB) {
+    return "ulimit -v " + std::to_string(limitKiB) + ";";
 }
 
 bool Sanitized() {
@@ -114,11 +118,26 @@ TEST(KgfFiles, EndlessInputIsRefusedWithBoundedMemory) {
     test::TTempDir dir;
     const std::string fifo = dir.File("endless");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const TRun run = LimitedKgf(dir, 256 * 1024, "yes > '" + fifo + "' &", "info '" + fifo + "'");
+    // The shell holds the pipe open both ways, so that the writer is there before kgf reads;
+    // the writer itself lets go of that reader, so that it ends with kgf.
+    const TRun run = ShellKgf(
+        dir, MemoryLimit(256 * 1024) + " exec 3<>'" + fifo + "'; yes >'" + fifo + "' 3>&- &",
+        "info '" + fifo + "'");
     EXPECT_EQ(run.Status, 74) << run.Err;
     EXPECT_EQ(run.Err, "kgf: " + fifo + ": файл больше 64 МБ, слишком велик для файла модели\n");
-    // Should kgf never have opened the pipe, this lets the writer go.
-    ::close(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+}
+
+// A FIFO that no one writes to is read as an empty file at once.
+TEST(KgfFiles, FifoWithoutAWriterIsAnEmptyFile) {
+    test::TTempDir dir;
+    const std::string fifo = dir.File("silent");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const TRun run = ShellKgf(dir, "", "info '" + fifo + "'");
+    EXPECT_EQ(run.Status, 65) << run.Err;
+    EXPECT_EQ(run.Err,
+              "kgf: " + fifo + ": Строка 1: файл обрывается, а ожидался заголовок файла модели\n");
+    // Should kgf wait for a writer, this lets it go.
+    ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST(KgfFiles, OutOfMemoryEndsWithAMessage) {
@@ -129,7 +148,7 @@ TEST(KgfFiles, OutOfMemoryEndsWithAMessage) {
     std::string text = test::ExampleText();
     text.insert(text.find("End_Of_ModelForward_C_Source"), std::string(48 << 20, 'x') + "\r\n");
     test::WriteBytes(model, text);
-    const TRun run = LimitedKgf(dir, 32 * 1024, "", "info '" + model + "'");
+    const TRun run = ShellKgf(dir, MemoryLimit(32 * 1024), "info '" + model + "'");
     EXPECT_EQ(run.Status, 74) << run.Err;
     EXPECT_EQ(run.Err, "kgf: " + model + ": Недостаточно памяти\n");
     EXPECT_EQ(Kgf({"info", model}).Status, 0);

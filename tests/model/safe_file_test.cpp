@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -198,27 +201,59 @@ TEST(SafeFile, WritesTheLongestNameAFolderAllows) {
               dir.File(name + "x") + ": Слишком длинное имя файла");
 }
 
+// What a killed save to `path` left beside it.
+std::vector<std::string> LeftByAKilledSave(const test::TTempDir& dir, const std::string& path) {
+    const std::vector<std::string> before = Entries(dir);
+    KilledSave(path);
+    std::vector<std::string> left;
+    for (const std::string& name : Entries(dir))
+        if (!std::binary_search(before.begin(), before.end(), name))
+            left.push_back(name);
+    return left;
+}
+
 // A killed save leaves the old file whole and its temporary file beside it; the next save to
-// the same target removes it (and what earlier versions left), and nothing else.
-TEST(SafeFile, NextSaveRemovesWhatAKilledSaveLeft) {
+// the same target removes it once no running save holds it, and nothing else: the user's own
+// files stay whatever their names, those that earlier versions' temporary files were named
+// like ("<name>.tmp<digits>") included.
+TEST(SafeFile, NextSaveRemovesOnlyWhatAKilledSaveLeft) {
     test::TTempDir dir;
     const std::string path = dir.File("model.kgf");
     const std::string other = dir.File("other.kgf");
     test::WriteBytes(path, "old");
     test::WriteBytes(other, "other");
-    KilledSave(path);
-    KilledSave(other);
-    test::WriteBytes(dir.File("model.kgf.tmp123456"), "left by an earlier version");
-    test::WriteBytes(dir.File("model.kgf.tmp-notes"), "the user's own");
+    const std::string users[] = {
+        "model.kgf.tmp1",      "model.kgf.tmp2024",
+        "model.kgf.tmp123456", "model.kgf.tmp-notes",
+        ".korvald-notes.tmp",  ".korvald-0123456789abcdef-0123456789abcdef.tmp",
+    };
+    for (const std::string& name : users)
+        test::WriteBytes(dir.File(name), "the user's own " + name);
+    const std::vector<std::string> left = LeftByAKilledSave(dir, path);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(LeftByAKilledSave(dir, other).size(), 1u);
     EXPECT_EQ(test::ReadBytes(path), "old");
-    EXPECT_EQ(Entries(dir).size(), 6u);
+    EXPECT_TRUE(left.front().starts_with(".korvald-")) << left.front();
 
-    EXPECT_EQ(Written(path, "new"), "");
-    EXPECT_EQ(test::ReadBytes(path), "new");
-    EXPECT_EQ(Entries(dir).size(), 4u);
+    {
+        // As a running save does.
+        const int fd = ::open(dir.File(left.front()).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        EXPECT_EQ(Written(path, "new"), "");
+        EXPECT_TRUE(fs::exists(dir.Path() / left.front()));
+        ::close(fd);
+    }
+    EXPECT_EQ(Written(path, "newer"), "");
+    EXPECT_EQ(test::ReadBytes(path), "newer");
+    EXPECT_FALSE(fs::exists(dir.Path() / left.front()));
+    EXPECT_EQ(Entries(dir).size(), std::size(users) + 3);
     EXPECT_EQ(Written(other, "new other"), "");
-    EXPECT_EQ(Entries(dir),
-              (std::vector<std::string>{"model.kgf", "model.kgf.tmp-notes", "other.kgf"}));
+    std::vector<std::string> expected(std::begin(users), std::end(users));
+    expected.insert(expected.end(), {"model.kgf", "other.kgf"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(dir), expected);
+    for (const std::string& name : users)
+        EXPECT_EQ(test::ReadBytes(dir.File(name)), "the user's own " + name);
 }
 
 TEST(SafeFile, RefusesAFileOverTheLimitUnread) {
@@ -237,26 +272,56 @@ TEST(SafeFile, RefusesAFileOverTheLimitUnread) {
     EXPECT_EQ(bytes.size(), MaxFileSize);
 }
 
-// An endless pipe is read up to the limit and no further.
+// An endless pipe is read up to the limit and no further, however its writer keeps pace.
 TEST(SafeFile, RefusesAnEndlessPipeAtTheLimit) {
     test::TTempDir dir;
     const std::string path = dir.File("endless");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
-    std::thread writer([&] {
-        const int fd = ::open(path.c_str(), O_WRONLY);
+    // A reader that reads nothing lets the writer in before the read begins, and keeps it
+    // writing until the read is over.
+    const int idle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int out = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(idle, 0);
+    ASSERT_GE(out, 0);
+    std::thread writer([out] {
         const std::string zeros(65536, '\0');
-        while (::write(fd, zeros.data(), zeros.size()) > 0) {
+        while (::write(out, zeros.data(), zeros.size()) > 0) {
         }
-        ::close(fd);
+        ::close(out);
     });
     std::string bytes;
     std::string error;
     EXPECT_FALSE(ReadWholeFile(path, bytes, error));
+    ::close(idle);
     writer.join();
     std::signal(SIGPIPE, oldPipe);
     EXPECT_EQ(Cp1251ToUtf8(error), path + ": файл больше 64 МБ, слишком велик для файла модели");
     EXPECT_LE(bytes.capacity(), 2 * MaxFileSize);
+}
+
+// A FIFO that no one writes to is read at once, as empty, instead of waiting for a writer.
+TEST(SafeFile, ReadsAFifoWithoutAWriterAsEmpty) {
+    test::TTempDir dir;
+    const std::string path = dir.File("silent");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    struct TRead {
+        bool Ok;
+        std::string Bytes;
+        std::string Error;
+    };
+    std::future<TRead> read = std::async(std::launch::async, [&path] {
+        TRead result{false, "untouched", ""};
+        result.Ok = ReadWholeFile(path, result.Bytes, result.Error);
+        return result;
+    });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits for a writer";
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK)); // lets it go
+    }
+    const TRead result = read.get();
+    EXPECT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(result.Bytes, "");
 }
 
 // Made in the test's own folder, like the system's /dev/zero.
