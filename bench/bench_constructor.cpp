@@ -53,7 +53,7 @@ public:
                 window->BitBtn1->click();
         });
         ok.start(0);
-        Form->OpenStartupModel(Model);
+        Form->ModelCommands.OpenStartup(Model);
         return Painted();
     }
 

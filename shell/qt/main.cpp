@@ -45,7 +45,8 @@ int Run(korvald::TApplication& app) {
     form.show();
     // The window is up and painted before the model is read, whatever the file turns out to be.
     if (command.Model)
-        QTimer::singleShot(0, &form, [&form, &command] { form.OpenStartupModel(*command.Model); });
+        QTimer::singleShot(0, &form,
+                           [&form, &command] { form.ModelCommands.OpenStartup(*command.Model); });
     const int status = QApplication::exec();
     app.SetPort(nullptr);
     return status;

@@ -223,19 +223,19 @@ void TForm1::BuildMenus() {
     Item(help, TCommand::Help, "Help1", QStringLiteral("&Помощь"));
     Item(help, TCommand::About, "About", QStringLiteral("&О программе"));
 
-    Bind(TCommand::NewFile, [this] { Newfile1Click(); });
+    Bind(TCommand::NewFile, [this] { ModelCommands.New(); });
     Bind(TCommand::Exit, [this] { close(); });
-    Bind(TCommand::OpenFile, [this] { Openfile1Click(); });
-    Bind(TCommand::Save, [this] { Save1Click(); });
-    Bind(TCommand::SaveAs, [this] { Saveas1Click(); });
+    Bind(TCommand::OpenFile, [this] { ModelCommands.Open(); });
+    Bind(TCommand::Save, [this] { ModelCommands.Save(); });
+    Bind(TCommand::SaveAs, [this] { ModelCommands.SaveAs(); });
     Bind(TCommand::Undo, [this] { UndoClick(); });
     Bind(TCommand::Redo, [this] { RedoClick(); });
     Bind(TCommand::UpLevel, [this] { UpLevelClick(); });
     Bind(TCommand::Straighten, [this] { linearClick(); });
     Bind(TCommand::SaveImage, [this] { save_imageClick(); });
     Bind(TCommand::DisplayOptions, [this] { N1Click(); });
-    Bind(TCommand::Generate, [this] { GenerateKRVfile1Click(); });
-    Bind(TCommand::Check, [this] { Analize1Click(); });
+    Bind(TCommand::Generate, [this] { ModelCommands.Generate(); });
+    Bind(TCommand::Check, [this] { ModelCommands.Check(); });
     Bind(TCommand::TileVertical, [this] { tilev_mClick(); });
     Bind(TCommand::TileHorizontal, [this] { tileh_mClick(); });
     Bind(TCommand::Cascade, [this] { cascade_mClick(); });

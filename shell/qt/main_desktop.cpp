@@ -81,13 +81,12 @@ QStringList TForm1::RecentFiles() const {
     return Config.Value(RecentKey).toStringList();
 }
 
-void TForm1::UsingFile(const std::string& path) {
-    OwnFile = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+void TForm1::FileUsed(const std::string& path) {
     std::vector<std::string> recent;
     for (const QString& file : RecentFiles())
         recent.push_back(file.toStdString());
     QStringList list;
-    for (const std::string& file : AddRecentFile(std::move(recent), OwnFile))
+    for (const std::string& file : AddRecentFile(std::move(recent), path))
         list << QString::fromStdString(file);
     Config.SetValue(RecentKey, list);
     UpdateRecentMenu();
@@ -106,7 +105,7 @@ void TForm1::UpdateRecentMenu() {
             FileMenu);
         entry->setProperty(RecentEntryProperty, true);
         connect(entry, &QAction::triggered, this,
-                [this, file = files[i]] { OpenModel(file.toStdString()); });
+                [this, file = files[i]] { ModelCommands.OpenFile(file.toStdString()); });
         entries << entry;
     }
     if (!entries.isEmpty()) {
@@ -133,7 +132,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    OpenModel(file.toStdString());
+    ModelCommands.OpenFile(file.toStdString());
 }
 
 } // namespace korvald

@@ -22,9 +22,9 @@
 namespace korvald {
 
 TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
-    : QMainWindow(parent), Editor(document, *this), MdiArea(new QMdiArea),
-      PopupMenu1(new QMenu(this)), PopupMenu2(new QMenu(this)), Doc(document), Questions(port),
-      Signals(document), Config(document.Settings().ConfigDir) {
+    : QMainWindow(parent), Editor(document, *this), ModelCommands(document, port, *this),
+      MdiArea(new QMdiArea), PopupMenu1(new QMenu(this)), PopupMenu2(new QMenu(this)),
+      Doc(document), Questions(port), Signals(document), Config(document.Settings().ConfigDir) {
     setWindowTitle(QStringLiteral("Конструктор Korvald"));
     setWindowIcon(FigurePicture(FigDoubleSquare, QSize(64, 64)));
     setAcceptDrops(true);
@@ -68,13 +68,8 @@ TForm1::~TForm1() {
     CloseLevelWindows();
 }
 
-void TForm1::OpenStartupModel(const std::string& path) {
-    if (!LoadModelFile(path) && LevelWindows().isEmpty())
-        Newfile1Click();
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!OfferToSave(Doc, Questions, [this] { return Saveas1Click(); })) {
+    if (!ModelCommands.MayClose()) {
         event->ignore();
         return;
     }

@@ -6,9 +6,8 @@
 #include "model/qt/document_signals.h"
 #include "model/qt/user_config.h"
 #include "model/question_port.h"
-#include "modelfile/file_op_dialog.h"
-#include "modelfile/save_offer.h"
 #include "shell/commands.h"
+#include "shell/model_commands.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -35,21 +34,13 @@ class TStatusPanels;
 // status panels and the menus. It changes the model only through the document and follows the
 // document's notices; every question and modal window goes through the port. It keeps the
 // recent models and its own place on the screen in the user's configuration.
-class TForm1 : public QMainWindow, private TLevelHost {
+class TForm1 : public QMainWindow, private TLevelHost, private TModelHost {
     Q_OBJECT
 
 public:
     TForm1(TDocument& document, TQuestionPort& port, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The model named on the command line, loaded as Open loads it; when it cannot be opened
-    // and no model is shown yet, a new one.
-    void OpenStartupModel(const std::string& path);
-    // A model chosen without the open dialog (the recent list, a dropped file): Open with that
-    // file.
-    void OpenModel(const std::string& path);
-    // The file the model was last loaded from or saved to; empty for a model never saved.
-    const std::string& ModelFile() const { return OwnFile; }
     QStringList RecentFiles() const;
 
     // Shows the window of a level, creating it if needed.
@@ -61,19 +52,13 @@ public:
     TQuestionPort& Port() override { return Questions; }
 
     TLevelEditor Editor;
+    TModelCommands ModelCommands;
 
     QList<Tpaintf*> LevelWindows() const;
     Tpaintf* LevelWindow(int level) const;
     Tpaintf* ActiveLevelWindow() const;
     Tpaintf* NewestLevelWindow() const { return Newest.data(); }
 
-    // Model commands. New answers false when it was abandoned.
-    bool Newfile1Click();
-    void Openfile1Click();
-    TSaveOutcome Save1Click();
-    TSaveOutcome Saveas1Click();
-    void Analize1Click();
-    void GenerateKRVfile1Click();
     void N1Click();
     void save_imageClick();
     void linearClick();
@@ -127,7 +112,6 @@ private:
     THelpWindow* HelpWindow = nullptr;
     QPoint LastStatus;
     TUserConfig Config;
-    std::string OwnFile;
 
     QWidget* PanelTB = nullptr;
     TStatusPanels* PanelInf = nullptr;
@@ -154,8 +138,10 @@ private:
     void ShowNodeLevel(int node);
     void UpdateWindowMenu();
     void UpdateRecentMenu();
-    // The model is in that file now: it is the model's own file and the newest recent one.
-    void UsingFile(const std::string& path);
+    // The model is in that file now: it is the newest recent one.
+    void FileUsed(const std::string& path) override;
+    void ModelLeaving() override;
+    void ModelShown() override;
     QSize InitialSize() const;
     // The window's size and place from the last run, or the initial size on the first.
     void RestorePlace();
@@ -180,14 +166,6 @@ private:
     QSize ArrangeArea();
     void Tile(Qt::Orientation orientation);
     void SubWindowActivated(QMdiSubWindow* window);
-
-    // Runs one file operation in the file operation window; its result.
-    TFileResult RunFileOp(const std::string& caption, const TFileOpDialog::TOperation& operation);
-    // Reads a model file and shows it in place of the shown one; false when it could not be
-    // read, the shown model staying.
-    bool LoadModelFile(const std::string& path);
-    // Puts a model in place of the shown one, as New and Open do: one window, for plane 1.
-    void ShowModel(TModel model);
 };
 
 } // namespace korvald

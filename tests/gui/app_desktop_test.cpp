@@ -150,23 +150,23 @@ private slots:
         app.Port.Files = {saved};
         app.ExpectFileOp();
         app.Trigger("Saveas1");
-        QCOMPARE(app.Form->ModelFile(), saved);
+        QCOMPARE(app.Form->ModelCommands.OwnFile(), saved);
         app.Port.Files = {std::nullopt};
         app.Trigger("save_t");
         QCOMPARE(app.Port.ProposedNames.back(), saved);
 
         const std::string other = SavedModel(app.Dir, "other.KGF", "Другая");
         app.ExpectFileOp();
-        app.Form->OpenModel(other);
+        app.Form->ModelCommands.OpenFile(other);
         app.Port.Files = {std::nullopt};
         app.Trigger("Save1");
         QCOMPARE(app.Port.ProposedNames.back(), other);
 
         // A load that fails keeps the model shown, and its file.
         app.ExpectFileOp();
-        app.Form->OpenModel(app.File("missing.kgf"));
+        app.Form->ModelCommands.OpenFile(app.File("missing.kgf"));
         QCOMPARE(app.Errors().size(), 1);
-        QCOMPARE(app.Form->ModelFile(), other);
+        QCOMPARE(app.Form->ModelCommands.OwnFile(), other);
     }
 
     void RecentModelsAreListedAndKeptBetweenRuns() {
@@ -183,7 +183,7 @@ private slots:
             TApp app(config.path().toStdString());
             QVERIFY(recentEntries(app).isEmpty());
             app.ExpectFileOp();
-            app.Form->OpenModel(a);
+            app.Form->ModelCommands.OpenFile(a);
             app.Trigger("Newfile1");
             app.AddNode(ItemKind::S, 50, 50);
             const std::string saved = models.filePath(QStringLiteral("saved.kgf")).toStdString();
@@ -191,7 +191,7 @@ private slots:
             app.ExpectFileOp();
             app.Trigger("Saveas1");
             app.ExpectFileOp();
-            app.Form->OpenModel(b);
+            app.Form->ModelCommands.OpenFile(b);
             QCOMPARE(recentEntries(app),
                      (QStringList{numbered.arg(1).arg(QString::fromStdString(b)),
                                   numbered.arg(2).arg(QString::fromStdString(saved)),
@@ -205,7 +205,7 @@ private slots:
         actions[9]->trigger(); // the third entry: five items and two separators stand before
                                // the list
         QCOMPARE(again.Caption(), QStringLiteral("Конструктор Korvald: Первая"));
-        QCOMPARE(again.Form->ModelFile(), a);
+        QCOMPARE(again.Form->ModelCommands.OwnFile(), a);
         QCOMPARE(recentEntries(again).front(), numbered.arg(1).arg(QString::fromStdString(a)));
         QVERIFY(again.Port.FileDialogs.empty());
     }
@@ -218,7 +218,7 @@ private slots:
         app.ExpectFileOp();
         Drop(app.Form.get(), {QUrl::fromLocalFile(QString::fromStdString(path))}, true);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Брошенная"));
-        QCOMPARE(app.Form->ModelFile(), path);
+        QCOMPARE(app.Form->ModelCommands.OwnFile(), path);
 
         // Over a changed model it asks first, as Open does; Cancel reads nothing.
         app.AddNode(ItemKind::S, 300, 300);
@@ -344,7 +344,7 @@ private slots:
             waited = window->isVisible();
             window->BitBtn1->click();
         });
-        form.OpenStartupModel(model);
+        form.ModelCommands.OpenStartup(model);
         QVERIFY(waited);
         QCOMPARE(form.windowTitle(), QStringLiteral("Конструктор Korvald: Старт"));
         QTRY_COMPARE(QApplication::activeWindow(), &form);

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(app.Questions(), QStringList{QStringLiteral("Сохранить модель?")});
         QVERIFY(app.Dialogs().isEmpty());
         app.Port.Answers = {TAnswer::Cancel};
-        app.Form->OpenModel(app.File("port.kgf"));
+        app.Form->ModelCommands.OpenFile(app.File("port.kgf"));
         QCOMPARE(app.Questions().size(), 2);
         QCOMPARE(app.Model(), edited);
 

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(SaveKGFFile(model, path));
 
         app.ExpectFileOp();
-        app.Form->OpenStartupModel(path);
+        app.Form->ModelCommands.OpenStartup(path);
         QVERIFY(app.Questions().isEmpty());
         QVERIFY(app.Errors().isEmpty());
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Склад"));
@@ -77,7 +77,7 @@ private slots:
     void AnUnreadableArgumentLeavesTheEmptyModel() {
         TApp app;
         app.ExpectFileOp();
-        app.Form->OpenStartupModel(app.File("missing.kgf"));
+        app.Form->ModelCommands.OpenStartup(app.File("missing.kgf"));
         QCOMPARE(app.Errors().size(), 1);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
         QCOMPARE(app.WindowCaptions(), QStringList{QStringLiteral("Плоскость 1")});
