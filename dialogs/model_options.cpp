@@ -13,13 +13,25 @@
 namespace korvald {
 namespace {
 
-// The first reason the model file could not hold one of the fields, named by their captions.
+// The first reason the model file could not hold one of the fields as typed, named by their
+// captions.
 std::string
-FieldsProblem(std::initializer_list<std::pair<const char*, const std::string*>> fields) {
-    for (const auto& [where, field] : fields)
+FieldsProblem(const TTypedTexts& typed,
+              std::initializer_list<std::pair<const char*, const std::string*>> fields) {
+    for (const auto& [where, field] : fields) {
+        if (std::string problem = typed.Problem(*field, where); !problem.empty())
+            return problem;
         if (std::string problem = KGFFieldProblem(*field, where); !problem.empty())
             return problem;
+    }
     return {};
+}
+
+std::string TextProblem(const TTypedTexts& typed, const std::string& text, TKgfBlock block,
+                        const char* where) {
+    if (std::string problem = typed.Problem(text, where); !problem.empty())
+        return problem;
+    return KGFTextProblem(BoxLines(text), block, where);
 }
 
 int SpaceItem(const std::string& field) {
@@ -55,16 +67,18 @@ void TModBegDialog::Activate() {
 // The name is cut to what the file's "Model name:" line gives back when it is read.
 bool TModBegDialog::Ok() {
     const std::string name = CutText(Name, kgf::ModelNameWidth);
-    std::string problem = FieldsProblem({{"Название", &name},
-                                         {"Время", &Time},
-                                         {"ПСЧ", &Random},
-                                         {"Задержка", &Delay},
-                                         {"Поток", &Flow}});
+    std::string problem = Typed.Problem(Name, "Название");
     if (problem.empty())
-        problem = KGFTextProblem(BoxLines(Forward), TKgfBlock::ModelForward, "Начальный C++ текст");
+        problem = FieldsProblem(Typed, {{"Название", &name},
+                                        {"Время", &Time},
+                                        {"ПСЧ", &Random},
+                                        {"Задержка", &Delay},
+                                        {"Поток", &Flow}});
     if (problem.empty())
-        problem = KGFTextProblem(BoxLines(Begin), TKgfBlock::ModelBegin,
-                                 "C++ текст (инициализация ресурсов)");
+        problem = TextProblem(Typed, Forward, TKgfBlock::ModelForward, "Начальный C++ текст");
+    if (problem.empty())
+        problem =
+            TextProblem(Typed, Begin, TKgfBlock::ModelBegin, "C++ текст (инициализация ресурсов)");
     if (!problem.empty()) {
         Port.ShowError(problem);
         return false;
@@ -95,8 +109,8 @@ void TModEndDialog::Activate() {
 }
 
 bool TModEndDialog::Ok() {
-    if (const std::string problem =
-            FieldsProblem({{"Выходной файл", &OutputFile}, {"Строк в странице", &PageLines}});
+    if (const std::string problem = FieldsProblem(
+            Typed, {{"Выходной файл", &OutputFile}, {"Строк в странице", &PageLines}});
         !problem.empty()) {
         Port.ShowError(problem);
         return false;

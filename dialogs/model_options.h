@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/question_port.h"
+#include "model/typed_texts.h"
 
 #include <array>
 #include <string>
@@ -32,6 +33,8 @@ public:
     int Precision = -1; // field 9: the item chosen, -1 for none
     std::string Forward;
     std::string Begin;
+    // What the window handed over into the text fields as the user typed it.
+    TTypedTexts Typed;
 
     void Activate() override;
     // Stores every field; false, with nothing stored, when the model file could not hold one of
@@ -51,6 +54,9 @@ public:
     std::string OutputFile; // field 1
     std::string PageLines;  // field 3, "Строк в странице:"
     std::string PageFeed;   // field 4: what the editable box holds
+    // What the window handed over into OutputFile and PageLines as the user typed it; the page
+    // feed is stored as one of its items, never as typed.
+    TTypedTexts Typed;
 
     void Activate() override;
     // Field 2 always becomes "1"; any page feed but "none" is "page".

@@ -174,8 +174,10 @@ bool TNodeParams::Ok() {
         std::string where = Cp1251ToUtf8(Slots[k].Caption);
         if (where.ends_with(':'))
             where.pop_back();
-        if (const std::string problem = KGFFieldProblem(CutText(Slots[k].Text, ParamWidth), where);
-            !problem.empty()) {
+        std::string problem = Typed.Problem(Slots[k].Text, where);
+        if (problem.empty())
+            problem = KGFFieldProblem(CutText(Slots[k].Text, ParamWidth), where);
+        if (!problem.empty()) {
             Port.ShowError(problem);
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "model/kinds.h"
 #include "model/question_port.h"
+#include "model/typed_texts.h"
 
 #include <array>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     std::string Caption;
     std::array<TParamSlot, 7> Slots; // positions 1..6
+    // What the window handed over into the slots' texts as the user typed it.
+    TTypedTexts Typed;
     // A CR node's two successors, "Дети:" and "Родитель:", with the button that exchanges them.
     bool Successors = false;
     std::string Children;

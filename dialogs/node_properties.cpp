@@ -181,15 +181,19 @@ void TNodeProperties::LoadText() {
 }
 
 std::string TNodeProperties::TextProblem() const {
-    if (Tab == BeforeTab)
-        return KGFTextProblem(BoxLines(Text), TKgfBlock::GlobalSource, "До вхождения в узел");
-    return KGFTextProblem(BoxLines(Text), TKgfBlock::ClCode, "После вхождения в узел");
+    const bool before = Tab == BeforeTab;
+    const std::string where = before ? "До вхождения в узел" : "После вхождения в узел";
+    return FirstOf({Typed.Problem(Text, where),
+                    KGFTextProblem(BoxLines(Text),
+                                   before ? TKgfBlock::GlobalSource : TKgfBlock::ClCode, where)});
 }
 
 std::string TNodeProperties::LinkProblem() const {
     if (OutputLine < 0)
         return {};
-    return FirstOf({KGFFieldProblem(CutText(Condition, ConditionWidth), "Условие перехода"),
+    return FirstOf({Typed.Problem(Condition, "Условие перехода"),
+                    KGFFieldProblem(CutText(Condition, ConditionWidth), "Условие перехода"),
+                    Typed.Problem(LinkText, "C++ текст"),
                     KGFTextProblem(BoxLines(LinkText), TKgfBlock::LinkSource, "C++ текст")});
 }
 
@@ -314,8 +318,9 @@ void TNodeProperties::Renumber(int item) {
 }
 
 bool TNodeProperties::Apply() {
-    if (const std::string problem = FirstOf(
-            {KGFFieldProblem(CutText(Name, NameWidth), "Имя"), TextProblem(), LinkProblem()});
+    if (const std::string problem =
+            FirstOf({Typed.Problem(Name, "Имя"), KGFFieldProblem(CutText(Name, NameWidth), "Имя"),
+                     TextProblem(), LinkProblem()});
         !problem.empty()) {
         Port.ShowError(problem);
         return false;

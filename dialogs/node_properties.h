@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/question_port.h"
+#include "model/typed_texts.h"
 
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     std::string Condition;
     std::string LinkText;
     TPropertyControls Controls;
+    // What the window handed over into Name, Text, Condition and LinkText as the user typed it.
+    TTypedTexts Typed;
 
     // The node edited, which renumbering moves.
     int EditNode() const { return Node; }

@@ -356,7 +356,8 @@ void TLevelEditor::DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint s
             State.BendNode = bend.Node;
             State.BendLink = bend.Link;
             State.BendWhich = bend.Which;
-            TLinkCondition dialog(Doc, bend.Node, Doc.Model()[bend.Node].OutLinks[bend.Link + 1]);
+            TLinkCondition dialog(Doc, Host.Port(), bend.Node,
+                                  Doc.Model()[bend.Node].OutLinks[bend.Link + 1]);
             Host.Port().ShowDialog(dialog);
             State.BendMoving = false;
             State.SkipMouseDown = true;

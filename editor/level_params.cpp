@@ -46,10 +46,14 @@ void TLevelParams::Activate() {
     Output = 0;
 }
 
-void TLevelParams::Ok() {
+bool TLevelParams::Ok() {
+    if (const std::string problem = Typed.Problem(Name, "Имя слоя"); !problem.empty()) {
+        Port.ShowError(problem);
+        return false;
+    }
     // The owner may have gone while the dialog was up; there is nothing left to name.
     if (!Doc.Model().IsNode(Owner))
-        return;
+        return true;
     {
         auto action = Doc.Begin(Utf8ToCp1251("параметры слоя"));
         TEdit& edit = action.Edit();
@@ -64,6 +68,7 @@ void TLevelParams::Ok() {
         session.CurSubInput = owner.SubInput;
         session.CurSubOutput = owner.SubOutput;
     });
+    return true;
 }
 
 // The owner stands as the source of an input entry of its level's input node; no entry of the

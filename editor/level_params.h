@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/question_port.h"
+#include "model/typed_texts.h"
 
 #include <cstddef>
 #include <string>
@@ -18,6 +19,8 @@ public:
     TLevelParams(TDocument& document, TQuestionPort& port) : Doc(document), Port(port) {}
 
     std::string Name; // the edit line, Windows-1251
+    // What the window handed over into Name as the user typed it.
+    TTypedTexts Typed;
     // What the input and output lists offer, in their order: the present one first, then the
     // other nodes of the level that may take the part; NoNode stands for "none", always last.
     std::vector<int> Inputs;
@@ -32,7 +35,9 @@ public:
     void Activate() override;
     // The OK button, one step: names the level and moves its input and output to the chosen
     // nodes, each refused with a message when the node cannot take one more link of that side.
-    void Ok();
+    // False, with nothing changed, when the name holds what the model cannot store; the dialog
+    // stays open.
+    bool Ok();
 
 private:
     TDocument& Doc;

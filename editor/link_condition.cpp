@@ -26,9 +26,15 @@ void TLinkCondition::Activate() {
     Condition = rec.Conditions[Position];
 }
 
-void TLinkCondition::Ok() {
+bool TLinkCondition::Ok() {
+    if (const std::string problem = Typed.Problem(Condition, "Условие перехода");
+        !problem.empty()) {
+        Port.ShowError(problem);
+        return false;
+    }
     auto action = Doc.Begin(Utf8ToCp1251("условие перехода"));
     action.Edit().Set(Doc.Model()[Source].Conditions[Position], CutText(Condition, ConditionWidth));
+    return true;
 }
 
 } // namespace korvald

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 
 namespace korvald {
 namespace {
@@ -91,6 +93,37 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     return c;
 }
 
+// A character without a Windows-1251 form and where it stands: line and place in the line,
+// both counted in characters from 1.
+struct TUnheld {
+    char32_t Char;
+    int Line;
+    int Column;
+};
+
+std::optional<TUnheld> FirstUnheld(std::string_view text) {
+    int line = 1;
+    int column = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = DecodeUtf8(text, i);
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        } else if (c != '?' && CharToByte(c) == '?') {
+            return TUnheld{c, line, column};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CodePoint(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
 } // namespace
 
 std::string Cp1251ToUtf8(std::string_view text) {
@@ -108,6 +141,22 @@ std::string Utf8ToCp1251(std::string_view text) {
     while (i < text.size())
         out += CharToByte(DecodeUtf8(text, i));
     return out;
+}
+
+bool Cp1251Holds(std::string_view utf8) {
+    return !FirstUnheld(utf8);
+}
+
+// Worded as the model file's own refusals, which stand beside it in the same dialogs.
+std::string Cp1251Problem(std::string_view utf8, std::string_view where) {
+    const std::optional<TUnheld> unheld = FirstUnheld(utf8);
+    if (!unheld)
+        return {};
+    std::string place = "знак " + std::to_string(unheld->Column);
+    if (utf8.find('\n') != std::string_view::npos)
+        place = "строка " + std::to_string(unheld->Line) + ", " + place;
+    return Utf8ToCp1251(std::string(where) + ": символа " + CodePoint(unheld->Char) + " (" + place +
+                        ") нет в кодировке Windows-1251; файл модели не может хранить такой текст");
 }
 
 } // namespace korvald

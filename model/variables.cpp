@@ -60,8 +60,12 @@ bool TVarEditor::StoreFields() {
                                     "Подтверждение невозможно."));
         return false;
     }
-    if (const std::string problem = Problem(CutText(Name, VarWidth), CutText(Value, VarWidth));
-        !problem.empty()) {
+    std::string problem = Typed.Problem(Name, "Имя переменной");
+    if (problem.empty())
+        problem = Typed.Problem(Value, "Значение переменной");
+    if (problem.empty())
+        problem = Problem(CutText(Name, VarWidth), CutText(Value, VarWidth));
+    if (!problem.empty()) {
         Port.ShowError(problem);
         return false;
     }

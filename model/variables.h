@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/question_port.h"
+#include "model/typed_texts.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,8 @@ public:
     std::string Name;  // Windows-1251
     std::string Value; // the initial value as typed
     int Kind = -1;     // the type list's item: 0 int, 1 float, 2 double; -1 nothing chosen
+    // What the window handed over into Name and Value as the user typed it.
+    TTypedTexts Typed;
 
     int Position() const;
     std::string Counter() const; // "p/VarCount"

@@ -23,13 +23,16 @@ bool TNodeSearch::Run(const TModel& model) {
         number = ParseInteger(query.Number);
         if (!number)
             return false;
+    } else if (!Cp1251Holds(query.Name)) {
+        return true;
     }
+    const std::string name = Utf8ToCp1251(query.Name);
     for (int n = 1; n <= LastSlot(model); ++n) {
         if (!model.IsNode(n))
             continue;
         const TItemRec& rec = model[n];
         const bool match = query.ByNumber ? rec.Number == *number
-                                          : rec.Name.find(query.Name) != std::string::npos &&
+                                          : rec.Name.find(name) != std::string::npos &&
                                                 (!query.Kind || rec.Kind == *query.Kind);
         if (match)
             Found.push_back(n);

@@ -14,8 +14,10 @@ class TNodeSearch {
 public:
     struct TQuery {
         bool ByNumber = true;
-        std::string Number; // the number field, Windows-1251
-        std::string Name;   // a part of the name, case-sensitive; empty finds any name
+        std::string Number; // the number field
+        // A part of the name as typed (UTF-8), case-sensitive; empty finds any name. A
+        // character that Windows-1251 cannot hold stands in no name, so such a part finds none.
+        std::string Name;
         std::optional<ItemKind> Kind;
     };
 

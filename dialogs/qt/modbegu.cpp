@@ -81,15 +81,15 @@ void TModBegf::showEvent(QShowEvent* event) {
 }
 
 void TModBegf::BitBtn1Click() {
-    Dialog.Name = FromQt(NameEdit->text());
-    Dialog.Time = FromQt(TimeEdit->text());
-    Dialog.Random = FromQt(RandomEdit->text());
+    TakeText(Dialog.Typed, Dialog.Name, NameEdit->text());
+    TakeText(Dialog.Typed, Dialog.Time, TimeEdit->text());
+    TakeText(Dialog.Typed, Dialog.Random, RandomEdit->text());
     Dialog.Space = SpaceBox->currentIndex();
-    Dialog.Delay = FromQt(DelayEdit->text());
-    Dialog.Flow = FromQt(FlowEdit->text());
+    TakeText(Dialog.Typed, Dialog.Delay, DelayEdit->text());
+    TakeText(Dialog.Typed, Dialog.Flow, FlowEdit->text());
     Dialog.Precision = PrecisionBox->currentIndex();
-    Dialog.Forward = FromQt(ForwardMemo->toPlainText());
-    Dialog.Begin = FromQt(BeginMemo->toPlainText());
+    TakeText(Dialog.Typed, Dialog.Forward, ForwardMemo->toPlainText());
+    TakeText(Dialog.Typed, Dialog.Begin, BeginMemo->toPlainText());
     if (Dialog.Ok())
         accept();
 }
@@ -127,8 +127,8 @@ void TModEndf::showEvent(QShowEvent* event) {
 }
 
 void TModEndf::BitBtn1Click() {
-    Dialog.OutputFile = FromQt(OutputEdit->text());
-    Dialog.PageLines = FromQt(LinesEdit->text());
+    TakeText(Dialog.Typed, Dialog.OutputFile, OutputEdit->text());
+    TakeText(Dialog.Typed, Dialog.PageLines, LinesEdit->text());
     Dialog.PageFeed = FromQt(PageFeedBox->currentText());
     if (Dialog.Ok())
         accept();

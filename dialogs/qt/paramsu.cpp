@@ -99,9 +99,9 @@ void TParamsf::SwapClick() {
 void TParamsf::BitBtn1Click() {
     for (int k = 1; k <= 6; ++k) {
         if (Edits[k])
-            Dialog.Slots[k].Text = FromQt(Edits[k]->text());
+            TakeText(Dialog.Typed, Dialog.Slots[k].Text, Edits[k]->text());
         if (Boxes[k])
-            Dialog.Slots[k].Text = FromQt(Boxes[k]->currentText());
+            TakeText(Dialog.Typed, Dialog.Slots[k].Text, Boxes[k]->currentText());
     }
     if (Dialog.Ok())
         accept();

@@ -118,11 +118,11 @@ void Tpropertyf::showEvent(QShowEvent* event) {
 }
 
 void Tpropertyf::Collect() {
-    Dialog.Name = FromQt(NameEdit->text());
+    TakeText(Dialog.Typed, Dialog.Name, NameEdit->text());
     Dialog.ClassIndex = ClassBox->currentIndex();
-    Dialog.Text = FromQt(TextMemo->toPlainText());
-    Dialog.Condition = FromQt(ConditionEdit->text());
-    Dialog.LinkText = FromQt(LinkTextMemo->toPlainText());
+    TakeText(Dialog.Typed, Dialog.Text, TextMemo->toPlainText());
+    TakeText(Dialog.Typed, Dialog.Condition, ConditionEdit->text());
+    TakeText(Dialog.Typed, Dialog.LinkText, LinkTextMemo->toPlainText());
 }
 
 void Tpropertyf::ShowState() {
@@ -135,7 +135,7 @@ void Tpropertyf::ShowState() {
         RenumberBox->setCurrentIndex(-1);
         RenumberBox->setEditText({});
     }
-    NameEdit->setText(ToQt(Dialog.Name));
+    ShowText(NameEdit, Dialog.Name);
     ClassBox->clear();
     ClassBox->addItems(QtList(Dialog.Classes));
     ClassBox->setCurrentIndex(Dialog.ClassIndex);
@@ -144,11 +144,11 @@ void Tpropertyf::ShowState() {
         const QSignalBlocker blocker(TabControl1);
         TabControl1->setCurrentIndex(Dialog.Tab);
     }
-    TextMemo->setPlainText(ToQt(Dialog.Text));
+    ShowText(TextMemo, Dialog.Text);
     ShowLines(InputsList, Dialog.Inputs, Dialog.InputLine);
     ShowLines(OutputsList, Dialog.Outputs, Dialog.OutputLine);
-    ConditionEdit->setText(ToQt(Dialog.Condition));
-    LinkTextMemo->setPlainText(ToQt(Dialog.LinkText));
+    ShowText(ConditionEdit, Dialog.Condition);
+    ShowText(LinkTextMemo, Dialog.LinkText);
 
     ParamsButton->setEnabled(on.DefineParams);
     TextLabel->setEnabled(on.TextLabel);

@@ -51,9 +51,9 @@ void TFormif::paintEvent(QPaintEvent* event) {
 }
 
 void TFormif::BitBtn1Click() {
-    Condition.Condition = FromQt(Edit1->text());
-    Condition.Ok();
-    accept();
+    TakeText(Condition.Typed, Condition.Condition, Edit1->text());
+    if (Condition.Ok())
+        accept();
 }
 
 TDialogResult ShowLinkCondition(TLinkCondition& condition, QWidget* parent) {

@@ -56,11 +56,11 @@ void TLevelf::showEvent(QShowEvent* event) {
 }
 
 void TLevelf::BitBtn1Click() {
-    Dialog.Name = FromQt(Edit1->text());
+    TakeText(Dialog.Typed, Dialog.Name, Edit1->text());
     Dialog.Input = static_cast<std::size_t>(std::max(0, InputList->currentIndex()));
     Dialog.Output = static_cast<std::size_t>(std::max(0, OutputList->currentIndex()));
-    Dialog.Ok();
-    accept();
+    if (Dialog.Ok())
+        accept();
 }
 
 TDialogResult ShowLevelParams(TLevelParams& dialog, QWidget* parent) {

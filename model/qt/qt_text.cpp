@@ -1,6 +1,10 @@
 #include "model/qt/qt_text.h"
 
 #include "model/cp1251.h"
+#include "model/typed_texts.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -23,6 +27,20 @@ QStringList QtList(const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
         list << ToQt(text);
     return list;
+}
+
+void TakeText(TTypedTexts& typed, std::string& field, const QString& text) {
+    typed.Take(field, text.toStdString());
+}
+
+void ShowText(QLineEdit* edit, const std::string& cp1251) {
+    if (FromQt(edit->text()) != cp1251)
+        edit->setText(ToQt(cp1251));
+}
+
+void ShowText(QPlainTextEdit* edit, const std::string& cp1251) {
+    if (FromQt(edit->toPlainText()) != cp1251)
+        edit->setPlainText(ToQt(cp1251));
 }
 
 } // namespace korvald

@@ -121,8 +121,8 @@ void Tsearch_f::search_rgClick() {
 void Tsearch_f::GoClick() {
     TNodeSearch::TQuery query;
     query.ByNumber = ByNumber->isChecked();
-    query.Number = FromQt(number_e->text());
-    query.Name = FromQt(name_e->text());
+    query.Number = number_e->text().toStdString();
+    query.Name = name_e->text().toStdString();
     if (const int kind = ComboBox1->currentIndex(); kind >= 0)
         query.Kind = static_cast<ItemKind>(kind);
     const std::string error = Search.Go(Doc.Model(), std::move(query));

@@ -90,14 +90,14 @@ void TValuesf::FormActivate() {
 }
 
 void TValuesf::Collect() {
-    Editor.Name = FromQt(Edit1->text());
-    Editor.Value = FromQt(Edit2->text());
+    TakeText(Editor.Typed, Editor.Name, Edit1->text());
+    TakeText(Editor.Typed, Editor.Value, Edit2->text());
     Editor.Kind = ComboBox1->currentIndex();
 }
 
 void TValuesf::ShowFields() {
-    Edit1->setText(ToQt(Editor.Name));
-    Edit2->setText(ToQt(Editor.Value));
+    ShowText(Edit1, Editor.Name);
+    ShowText(Edit2, Editor.Value);
     if (Editor.Kind >= 0 && Editor.Kind < ComboBox1->count())
         ComboBox1->setCurrentIndex(Editor.Kind);
     ShowCounter();

@@ -14,6 +14,7 @@
 #include "modelfile/kgf_file.h"
 #include "shell/qt/valuesu.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -298,6 +299,83 @@ private slots:
         ExpectReadBack(app);
         app.Trigger("Undo1");
         QVERIFY(app.Model() == before);
+    }
+
+    // A character Windows-1251 cannot hold, pasted or typed, is refused at OK with the window
+    // open and the text as the user typed it, through every later step of the window too, until
+    // the user mends it.
+    void ARefusedCharacterStaysInThePropertiesWindow() {
+        TApp app;
+        app.Trigger("Newfile1");
+        const int q = app.AddNode(ItemKind::Q, 80, 80, 1, "Касса");
+        const int t = app.AddNode(ItemKind::T, 80, 200);
+        app.AddLink(q, t);
+        app.AddLink(q, t);
+        Select(app, q);
+        const TModel before = app.Model();
+        const QString typed = QStringLiteral("Касса ✓");
+        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow, [&](Tpropertyf* window) {
+            QApplication::clipboard()->setText(typed);
+            window->NameEdit->selectAll();
+            window->NameEdit->paste();
+            QTest::mouseClick(window->OkButton, Qt::LeftButton);
+            QVERIFY(window->isVisible());
+            QCOMPARE(app.Errors(), QStringList{QStringLiteral(
+                                       "Имя: символа U+2713 (знак 7) нет в кодировке "
+                                       "Windows-1251; файл модели не может хранить такой текст")});
+            QTest::mouseClick(window->ApplyButton, Qt::LeftButton);
+            QCOMPARE(app.Errors().size(), 2);
+            QCOMPARE(window->NameEdit->text(), typed);
+            QVERIFY(app.Model() == before);
+
+            // A step that stores no name shows the window afresh and leaves the name as typed.
+            window->OutputsList->setCurrentRow(0);
+            QTest::mouseClick(window->OutDelete, Qt::LeftButton);
+            QCOMPARE(window->OutputsList->count(), 1);
+            QCOMPARE(window->NameEdit->text(), typed);
+
+            window->OutputsList->setCurrentRow(0);
+            window->ConditionEdit->setText(QStringLiteral("中"));
+            window->NameEdit->setText(QStringLiteral("Касса 2"));
+            QTest::mouseClick(window->OkButton, Qt::LeftButton);
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->ConditionEdit->text(), QStringLiteral("中"));
+            QCOMPARE(app.Model()[q].Name, W("Касса"));
+            window->ConditionEdit->setText(QStringLiteral("t->p[1]?1:0"));
+            QTest::mouseClick(window->OkButton, Qt::LeftButton);
+        });
+        app.Trigger("properties");
+        QCOMPARE(app.Errors().size(), 3);
+        QCOMPARE(app.Model()[q].Name, W("Касса 2"));
+        QCOMPARE(app.Model()[q].Conditions[2], std::string("t->p[1]?1:0"));
+    }
+
+    void ARefusedCharacterStaysInTheVariablesWindow() {
+        TApp app;
+        app.Trigger("Newfile1");
+        app.Trigger("Values");
+        auto* values = app.Form->findChild<TValuesf*>();
+        QVERIFY(values);
+        values->Edit1->setText(QStringLiteral("sum"));
+        values->Edit2->setText(QStringLiteral("1é"));
+        QTest::mouseClick(values->next, Qt::LeftButton);
+        QCOMPARE(app.Errors(), QStringList{QStringLiteral(
+                                   "Значение переменной: символа U+00E9 (знак 2) нет в "
+                                   "кодировке Windows-1251; файл модели не может хранить такой "
+                                   "текст")});
+        QCOMPARE(values->Label3->text(), QStringLiteral("1/0"));
+        QCOMPARE(values->Edit1->text(), QStringLiteral("sum"));
+        QCOMPARE(values->Edit2->text(), QStringLiteral("1é"));
+        QTest::mouseClick(values->BitBtn1, Qt::LeftButton);
+        QCOMPARE(app.Errors().size(), 2);
+        QVERIFY(values->isVisible());
+        QCOMPARE(values->Edit2->text(), QStringLiteral("1é"));
+        QCOMPARE(app.Model().VarCount, 0);
+
+        values->Edit2->setText(QStringLiteral("1e0"));
+        QTest::mouseClick(values->next, Qt::LeftButton);
+        QCOMPARE(values->Label3->text(), QStringLiteral("2/1"));
+        QCOMPARE(app.Model().VarValues[1], std::string("1e0"));
     }
 
     void NewClosesTheVariablesWindow() {

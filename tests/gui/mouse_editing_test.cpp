@@ -216,7 +216,7 @@ private slots:
         const int b = app.AddNode(ItemKind::S, 240, 60);
         app.AddLink(a, b);
         app.AddLink(a, b);
-        TLinkCondition condition(app.Doc, a, b);
+        TLinkCondition condition(app.Doc, app.Port, a, b);
         TFormif window(condition);
         window.open();
         QCOMPARE(window.windowTitle(), QStringLiteral("Переход"));
@@ -232,8 +232,16 @@ private slots:
             for (int y = 9; y < 27 && !black; ++y)
                 black = image.pixelColor(x, y) == QColor(Qt::black);
         QVERIFY(black);
+        // What the model cannot hold keeps the window open with the condition as typed.
+        window.Edit1->setText(QStringLiteral("t->p[1] ≥ 0"));
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.Edit1->text(), QStringLiteral("t->p[1] ≥ 0"));
+        QCOMPARE(app.Errors().size(), 1);
+        QCOMPARE(app.Model()[a].Conditions[2], std::string("1"));
         window.Edit1->setText(QStringLiteral("t->p[1] > 0"));
         QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
         QCOMPARE(app.Model()[a].Conditions[2], std::string("t->p[1] > 0"));
         QCOMPARE(app.Model()[a].Conditions[3], std::string("1"));
     }

@@ -48,6 +48,24 @@ TEST(NodeSearch, FindsByNumberOrByNameAndKind) {
     }
 }
 
+// The name part is searched as typed: Cyrillic finds Cyrillic, and a character that no name can
+// hold finds nothing rather than the names that hold a question mark.
+TEST(NodeSearch, NamePartAsTyped) {
+    TModelBuilder b;
+    b.Node(1, ItemKind::Q, "Касса?");
+    b.Node(2, ItemKind::S, "Касса");
+    const TModel model = b.Model;
+    const struct {
+        const char* Name;
+        std::vector<int> Found;
+    } cases[] = {{"Касса", {1, 2}}, {"Касса?", {1}}, {"Касса✓", {}}, {"é", {}}};
+    for (const auto& c : cases) {
+        TNodeSearch search;
+        EXPECT_EQ(search.Go(model, {false, "", c.Name, {}}), "") << c.Name;
+        EXPECT_EQ(search.Results(), c.Found) << c.Name;
+    }
+}
+
 TEST(NodeSearch, ResultLinesNameSlotNameAndKind) {
     const TModel model = Sample();
     EXPECT_EQ(TNodeSearch::ResultLine(model, 12), "12:bank office, Q");
