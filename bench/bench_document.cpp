@@ -1,6 +1,6 @@
 #include "large_model.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/document.h"
 #include "model/links.h"
 

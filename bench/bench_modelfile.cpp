@@ -1,8 +1,8 @@
 #include "bare_io.h"
 #include "large_model.h"
 
+#include "base/safe_file.h"
 #include "cli/kgf.h"
-#include "model/safe_file.h"
 #include "modelfile/kgf_file.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "large_model.h"
 
+#include "base/qt/qt_text.h"
 #include "editor/pixel_line.h"
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
-#include "model/qt/qt_text.h"
 #include "model/settings.h"
 
 #include <QImage>

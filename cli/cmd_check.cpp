@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 
+#include "base/cp1251.h"
 #include "generator/checks.h"
-#include "model/cp1251.h"
 
 namespace korvald {
 namespace {

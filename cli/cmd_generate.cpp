@@ -1,9 +1,9 @@
 #include "cli/commands.h"
 
+#include "base/cp1251.h"
 #include "generator/checks.h"
 #include "generator/generation.h"
 #include "generator/program.h"
-#include "model/cp1251.h"
 
 #include <algorithm>
 

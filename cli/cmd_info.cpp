@@ -1,6 +1,6 @@
 #include "cli/commands.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 #include <map>
 

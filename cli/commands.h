@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "generator/checks.h"
-#include "model/file_result.h"
 #include "model/store.h"
 #include "modelfile/kgf_file.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/question_port.h"
+#include "base/question_port.h"
 
 #include <string>
 

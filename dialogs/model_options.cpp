@@ -1,9 +1,9 @@
 #include "dialogs/model_options.h"
 
+#include "base/cp1251.h"
+#include "base/integer_text.h"
 #include "dialogs/text_box.h"
-#include "model/cp1251.h"
 #include "model/document.h"
-#include "model/integer_text.h"
 #include "modelfile/kgf_entry.h"
 #include "modelfile/kgf_format.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/node_params.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/document.h"
 #include "modelfile/kgf_entry.h"
 

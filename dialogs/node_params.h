@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/question_port.h"
+#include "base/typed_texts.h"
 #include "model/kinds.h"
-#include "model/question_port.h"
-#include "model/typed_texts.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
 #include "dialogs/node_properties.h"
 
+#include "base/cp1251.h"
+#include "base/integer_text.h"
 #include "dialogs/dialog_session.h"
 #include "dialogs/node_params.h"
 #include "dialogs/text_box.h"
-#include "model/cp1251.h"
 #include "model/document.h"
-#include "model/integer_text.h"
 #include "model/links.h"
 #include "modelfile/kgf_entry.h"
 

@@ -1,11 +1,10 @@
 #include "editor/level_editor.h"
 
+#include "base/cp1251.h"
 #include "editor/level_nav.h"
 #include "editor/level_prompt.h"
 #include "editor/link_condition.h"
 #include "editor/node_removal.h"
-#include "generator/checks.h"
-#include "model/cp1251.h"
 #include "model/links.h"
 
 namespace korvald {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/question_port.h"
 #include "editor/level_nav.h"
 #include "editor/paint.h"
 #include "model/document.h"
-#include "model/question_port.h"
 #include "model/store.h"
 
 #include <array>

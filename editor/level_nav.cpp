@@ -1,6 +1,6 @@
 #include "editor/level_nav.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/edit.h"
 
 #include <algorithm>

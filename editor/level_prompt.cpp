@@ -1,7 +1,7 @@
 #include "editor/level_prompt.h"
 
-#include "model/cp1251.h"
-#include "model/integer_text.h"
+#include "base/cp1251.h"
+#include "base/integer_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "editor/level_tree.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
 #include "generator/checks.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/links.h"
 
 #include <algorithm>
@@ -79,25 +79,6 @@ TCheckReport CheckGraph(const TModel& model) {
     else if (!report.Lines.empty())
         report.Outcome = TCheckOutcome::PossibleErrors;
     return report;
-}
-
-std::string CheckNodeCount(const TModel& model, int startNumber) {
-    return NextNodeSlot(model, startNumber) ? std::string{} : NodeLimitMessage();
-}
-
-std::string CheckLinkStart(const TModel& model, int node) {
-    const TItemRec& rec = model[node];
-    if (rec.Kind == ItemKind::T)
-        return Utf8ToCp1251("Безусловный терминатор не может иметь выходов");
-    if (rec.InLinks[1] > LastLinkPos || rec.OutLinks[1] > LastLinkPos)
-        return LinkLimitMessage();
-    if (rec.Kind == ItemKind::CR && rec.OutLinks[1] >= FirstLinkPos + 2)
-        return Utf8ToCp1251(
-            "Узел типа CR может иметь только 2 выхода: для порождающего и для порожденных "
-            "транзактов");
-    if (rec.Kind == ItemKind::P && rec.OutLinks[1] >= FirstLinkPos + 1)
-        return Utf8ToCp1251("Узел типа Parent может иметь только один выход");
-    return {};
 }
 
 } // namespace korvald

@@ -19,11 +19,4 @@ struct TCheckReport {
 // Every structural problem of the whole model, node by node in slot order.
 TCheckReport CheckGraph(const TModel& model);
 
-// Asked before a node is made: empty, or the message that refuses it.
-std::string CheckNodeCount(const TModel& model, int startNumber);
-
-// Asked before a link may start from `node` (a node in use): empty, or the message that
-// refuses it.
-std::string CheckLinkStart(const TModel& model, int node);
-
 } // namespace korvald

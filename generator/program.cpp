@@ -1,7 +1,7 @@
 #include "generator/program.h"
 
+#include "base/safe_file.h"
 #include "generator/statements.h"
-#include "model/safe_file.h"
 #include "model/variables.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "model/kinds.h"
 
-#include "model/ini.h"
+#include "base/ini.h"
 #include "model/store.h"
 
 namespace korvald {

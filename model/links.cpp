@@ -1,6 +1,6 @@
 #include "model/links.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/edit.h"
 
 namespace korvald {
@@ -61,6 +61,21 @@ const std::string& LinkLimitMessage() {
     static const std::string text =
         Utf8ToCp1251("Превышен предел входов/выходов узла для данной версии системы");
     return text;
+}
+
+std::string CheckLinkStart(const TModel& model, int node) {
+    const TItemRec& rec = model[node];
+    if (rec.Kind == ItemKind::T)
+        return Utf8ToCp1251("Безусловный терминатор не может иметь выходов");
+    if (rec.InLinks[1] > LastLinkPos || rec.OutLinks[1] > LastLinkPos)
+        return LinkLimitMessage();
+    if (rec.Kind == ItemKind::CR && rec.OutLinks[1] >= FirstLinkPos + 2)
+        return Utf8ToCp1251(
+            "Узел типа CR может иметь только 2 выхода: для порождающего и для порожденных "
+            "транзактов");
+    if (rec.Kind == ItemKind::P && rec.OutLinks[1] >= FirstLinkPos + 1)
+        return Utf8ToCp1251("Узел типа Parent может иметь только один выход");
+    return {};
 }
 
 std::string AddLink(TEdit& edit, int source, int target, TPoint xy1, TPoint xy2) {

@@ -1,7 +1,7 @@
 #include "model/settings.h"
 
-#include "model/ini.h"
-#include "model/places.h"
+#include "base/ini.h"
+#include "base/places.h"
 
 #include <filesystem>
 

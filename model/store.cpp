@@ -1,6 +1,6 @@
 #include "model/store.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/edit.h"
 #include "model/links.h"
 
@@ -96,6 +96,10 @@ std::optional<int> NextNodeSlot(const TModel& model, int startNumber) {
     if (model.TopNumber >= MaxSlot)
         return std::nullopt;
     return FindFreeSlot(model, startNumber);
+}
+
+std::string CheckNodeCount(const TModel& model, int startNumber) {
+    return NextNodeSlot(model, startNumber) ? std::string{} : NodeLimitMessage();
 }
 
 std::vector<int> FreeNumbers(const TModel& model) {

@@ -145,6 +145,8 @@ std::optional<int> FindFreeNumber(const TModel& model, int startNumber);
 // The slot the next node made gets; nullopt at the node limit, which also holds once TopNumber
 // reaches the last slot.
 std::optional<int> NextNodeSlot(const TModel& model, int startNumber);
+// Asked before a node is made: empty, or the message that refuses it.
+std::string CheckNodeCount(const TModel& model, int startNumber);
 int CountItems(const TModel& model);
 int FindLevelOwner(const TModel& model, int level);
 

@@ -1,6 +1,6 @@
 #include "model/variables.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/document.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/question_port.h"
-#include "model/typed_texts.h"
+#include "base/question_port.h"
+#include "base/typed_texts.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "modelfile/file_op_dialog.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 namespace korvald {
 

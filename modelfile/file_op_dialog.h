@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/file_result.h"
-#include "model/progress.h"
-#include "model/question_port.h"
+#include "base/file_result.h"
+#include "base/progress.h"
+#include "base/question_port.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/file_result.h"
-#include "model/progress.h"
+#include "base/file_result.h"
+#include "base/progress.h"
 #include "model/store.h"
 
 #include <string>

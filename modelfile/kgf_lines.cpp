@@ -1,6 +1,6 @@
 #include "modelfile/kgf_lines.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 #include <charconv>
 

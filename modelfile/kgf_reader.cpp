@@ -1,9 +1,9 @@
 #include "modelfile/kgf_file.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
+#include "base/safe_file.h"
 #include "model/edit.h"
 #include "model/links.h"
-#include "model/safe_file.h"
 #include "model/variables.h"
 #include "modelfile/kgf_format.h"
 #include "modelfile/kgf_lines.h"

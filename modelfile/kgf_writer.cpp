@@ -1,7 +1,7 @@
 #include "modelfile/kgf_file.h"
 
-#include "model/cp1251.h"
-#include "model/safe_file.h"
+#include "base/cp1251.h"
+#include "base/safe_file.h"
 #include "model/variables.h"
 #include "modelfile/kgf_format.h"
 

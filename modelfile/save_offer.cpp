@@ -1,6 +1,6 @@
 #include "modelfile/save_offer.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/document.h"
 
 namespace korvald {

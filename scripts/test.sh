@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, builds and runs every test: once in a
-# warnings-as-errors build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Both builds hold the core, the command-line tool and the desktop application with all their
-# tests. Then saves are killed at random moments, and the model file reader is fuzzed for half
-# a minute.
+# warnings-as-errors build, once with the desktop application switched off (the core and the
+# command-line tool stand without Qt), once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer. The first and the last hold the core, the command-line tool and
+# the desktop application with all their tests. Then saves are killed at random moments, and the
+# model file reader is fuzzed for half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,12 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPIL
     -DKORVALD_GUI=ON
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+# The core and the command-line tool stand without Qt.
+cmake -S . -B build/core -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DKORVALD_GUI=OFF -DKORVALD_BENCH=OFF
+cmake --build build/core -j "$jobs"
+ctest --test-dir build/core --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DKORVALD_SANITIZE=ON -DKORVALD_GUI=ON -DKORVALD_BENCH=OFF

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/question_port.h"
 #include "model/document.h"
-#include "model/question_port.h"
 #include "modelfile/file_op_dialog.h"
 #include "modelfile/save_offer.h"
 

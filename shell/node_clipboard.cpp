@@ -1,9 +1,8 @@
 #include "shell/node_clipboard.h"
 
+#include "base/cp1251.h"
 #include "editor/level_nav.h"
 #include "editor/level_prompt.h"
-#include "generator/checks.h"
-#include "model/cp1251.h"
 #include "model/document.h"
 
 namespace korvald {

@@ -1,8 +1,8 @@
 #include "shell/options_dialog.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
+#include "base/integer_text.h"
 #include "model/document.h"
-#include "model/integer_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "shell/status.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 namespace korvald {
 namespace {

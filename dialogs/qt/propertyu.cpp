@@ -1,7 +1,7 @@
 #include "dialogs/qt/propertyu.h"
 
-#include "model/qt/qt_question_port.h"
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_question_port.h"
+#include "base/qt/qt_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>

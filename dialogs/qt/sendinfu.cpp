@@ -1,6 +1,6 @@
 #include "dialogs/qt/sendinfu.h"
 
-#include "model/qt/qt_question_port.h"
+#include "base/qt/qt_question_port.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "editor/qt/paintu.h"
 
+#include "base/qt/qt_text.h"
 #include "editor/level_nav.h"
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
 #include "model/qt/document_signals.h"
-#include "model/qt/qt_text.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>

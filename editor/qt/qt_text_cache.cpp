@@ -1,6 +1,6 @@
 #include "editor/qt/qt_text_cache.h"
 
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 
 #include <QFontMetrics>
 

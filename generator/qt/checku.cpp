@@ -1,7 +1,7 @@
 #include "generator/qt/checku.h"
 
-#include "model/qt/qt_question_port.h"
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_question_port.h"
+#include "base/qt/qt_text.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>

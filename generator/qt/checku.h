@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/question_port.h"
 #include "generator/check_dialog.h"
-#include "model/question_port.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "modelfile/qt/fileops.h"
 
-#include "model/qt/qt_question_port.h"
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_question_port.h"
+#include "base/qt/qt_text.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "shell/qt/about.h"
 
-#include "model/qt/qt_question_port.h"
+#include "base/qt/qt_question_port.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>

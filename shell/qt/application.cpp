@@ -1,6 +1,6 @@
 #include "shell/qt/application.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 #include <cstdio>
 #include <new>

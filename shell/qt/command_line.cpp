@@ -1,7 +1,7 @@
 #include "shell/qt/command_line.h"
 
-#include "model/places.h"
-#include "model/qt/user_config.h"
+#include "base/places.h"
+#include "base/qt/user_config.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // accounts. Each dialog from its opening to its closing button is one step of the history.
 #include "shell/qt/main_window.h"
 
+#include "base/cp1251.h"
 #include "dialogs/accounts.h"
 #include "dialogs/dialog_session.h"
 #include "dialogs/model_options.h"
 #include "dialogs/node_properties.h"
-#include "model/cp1251.h"
 #include "shell/qt/valuesu.h"
 
 namespace korvald {

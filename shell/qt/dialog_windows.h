@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/qt/qt_question_port.h"
+#include "base/qt/qt_question_port.h"
 
 namespace korvald {
 

@@ -1,7 +1,7 @@
 #include "shell/qt/helpwindow.h"
 
-#include "model/cp1251.h"
-#include "model/question_port.h"
+#include "base/cp1251.h"
+#include "base/question_port.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -1,8 +1,8 @@
 #include "shell/qt/image_export.h"
 
-#include "model/cp1251.h"
-#include "model/question_port.h"
-#include "model/safe_file.h"
+#include "base/cp1251.h"
+#include "base/question_port.h"
+#include "base/safe_file.h"
 
 #include <QBuffer>
 

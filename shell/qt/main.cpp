@@ -1,6 +1,6 @@
+#include "base/places.h"
 #include "editor/qt/qt_canvas.h"
 #include "model/document.h"
-#include "model/places.h"
 #include "shell/qt/application.h"
 #include "shell/qt/command_line.h"
 #include "shell/qt/dialog_windows.h"

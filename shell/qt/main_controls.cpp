@@ -1,7 +1,7 @@
 // The main window's controls: menus, toolbar, palette, model panel and the level popup menu,
 // each tied to its command, and the one place that switches them on and off.
+#include "base/qt/qt_text.h"
 #include "editor/figures.h"
-#include "model/qt/qt_text.h"
 #include "shell/qt/button_pictures.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette_button.h"

@@ -1,8 +1,8 @@
 #include "shell/qt/main_window.h"
 
+#include "base/cp1251.h"
+#include "base/qt/qt_text.h"
 #include "editor/figures.h"
-#include "model/cp1251.h"
-#include "model/qt/qt_text.h"
 #include "shell/about_dialog.h"
 #include "shell/qt/button_pictures.h"
 #include "shell/qt/helpwindow.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/qt/user_config.h"
+#include "base/question_port.h"
 #include "editor/level_editor.h"
 #include "editor/qt/paintu.h"
 #include "model/document.h"
 #include "model/qt/document_signals.h"
-#include "model/qt/user_config.h"
-#include "model/question_port.h"
 #include "shell/commands.h"
 #include "shell/model_commands.h"
 

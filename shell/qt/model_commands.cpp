@@ -2,8 +2,8 @@
 // level image, straightening, undo and redo, and the view switches of the level popup menu.
 #include "shell/qt/main_window.h"
 
+#include "base/cp1251.h"
 #include "editor/level_nav.h"
-#include "model/cp1251.h"
 #include "model/links.h"
 #include "shell/options_dialog.h"
 #include "shell/qt/image_export.h"

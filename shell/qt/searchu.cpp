@@ -1,6 +1,6 @@
 #include "shell/qt/searchu.h"
 
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 #include "shell/qt/frame_window.h"
 
 #include <QComboBox>

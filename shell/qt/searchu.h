@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/question_port.h"
 #include "model/qt/document_signals.h"
-#include "model/question_port.h"
 #include "shell/node_search.h"
 
 #include <QWidget>

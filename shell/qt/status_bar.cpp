@@ -1,7 +1,7 @@
 #include "shell/qt/status_bar.h"
 
+#include "base/qt/qt_text.h"
 #include "model/coords.h"
-#include "model/qt/qt_text.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "shell/qt/treeu.h"
 
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 #include "shell/qt/button_pictures.h"
 #include "shell/qt/frame_window.h"
 

@@ -1,6 +1,6 @@
 #include "shell/qt/valuesu.h"
 
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 #include "modelfile/kgf_entry.h"
 #include "shell/qt/frame_window.h"
 

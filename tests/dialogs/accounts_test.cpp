@@ -1,5 +1,5 @@
+#include "base/cp1251.h"
 #include "dialogs/accounts.h"
-#include "model/cp1251.h"
 
 #include "dialog_fixture.h"
 

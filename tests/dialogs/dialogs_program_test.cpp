@@ -1,11 +1,11 @@
 // A model made in the dialogs, from the model's name to a link's text, saved, read back and
 // turned into its program by the command-line tool: every value lands where the program puts it.
+#include "base/cp1251.h"
 #include "cli/kgf_run.h"
 #include "dialogs/dialog_session.h"
 #include "dialogs/model_options.h"
 #include "dialogs/node_params.h"
 #include "dialogs/node_properties.h"
-#include "model/cp1251.h"
 #include "model/variables.h"
 #include "modelfile/kgf_entry.h"
 #include "modelfile/kgf_file.h"

@@ -1,6 +1,6 @@
+#include "base/cp1251.h"
 #include "dialogs/dialog_session.h"
 #include "dialogs/model_options.h"
-#include "model/cp1251.h"
 
 #include "dialog_fixture.h"
 

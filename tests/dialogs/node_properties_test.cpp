@@ -1,6 +1,6 @@
+#include "base/cp1251.h"
 #include "dialogs/node_params.h"
 #include "dialogs/node_properties.h"
-#include "model/cp1251.h"
 
 #include "dialog_fixture.h"
 

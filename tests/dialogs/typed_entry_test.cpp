@@ -2,13 +2,13 @@
 // cannot hold, naming it and its field, and stores nothing; the same text without it is stored.
 #include "dialog_fixture.h"
 
+#include "base/cp1251.h"
 #include "dialogs/model_options.h"
 #include "dialogs/node_params.h"
 #include "dialogs/node_properties.h"
 #include "dialogs/text_box.h"
 #include "editor/level_params.h"
 #include "editor/link_condition.h"
-#include "model/cp1251.h"
 #include "model/variables.h"
 #include "modelfile/kgf_entry.h"
 

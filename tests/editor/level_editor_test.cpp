@@ -1,8 +1,8 @@
+#include "base/cp1251.h"
 #include "editor/figures.h"
 #include "editor/level_prompt.h"
 #include "editor/link_condition.h"
 #include "editor_fixture.h"
-#include "model/cp1251.h"
 #include "shell/commands.h"
 
 namespace korvald {

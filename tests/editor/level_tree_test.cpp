@@ -1,12 +1,12 @@
 // The level tree over the nine roots, the views of nodes and of planes, and hierarchies that a
 // model file can bring in with a cycle: shown, checked and generated without hanging.
+#include "base/cp1251.h"
 #include "editor/level_nav.h"
 #include "editor/level_prompt.h"
 #include "editor/level_tree.h"
 #include "generator/checks.h"
 #include "generator/model_builder.h"
 #include "generator/program.h"
-#include "model/cp1251.h"
 #include "modelfile/kgf_file.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "base/cp1251.h"
 #include "generator/statements.h"
-#include "model/cp1251.h"
 #include "model_builder.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // undo and redo.
 #include "app_test_support.h"
 
+#include "base/qt/qt_text.h"
 #include "generator/check_dialog.h"
-#include "model/qt/qt_text.h"
 #include "shell/about_dialog.h"
 #include "shell/options_dialog.h"
 

@@ -1,7 +1,7 @@
 // Start-up, the main window's controls and status panels, and the closing sequence.
 #include "app_test_support.h"
 
-#include "model/ini.h"
+#include "base/ini.h"
 #include "modelfile/kgf_file.h"
 #include "shell/qt/status_bar.h"
 

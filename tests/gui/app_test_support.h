@@ -4,8 +4,8 @@
 // with the supplied settings files, the main window over it and a port that answers from a
 // script.
 
+#include "base/cp1251.h"
 #include "gui/support/gui_support.h"
-#include "model/cp1251.h"
 #include "model/document.h"
 #include "model/links.h"
 #include "modelfile/file_op_dialog.h"

@@ -1,7 +1,7 @@
 #include "generator/qt/checku.h"
 
+#include "base/cp1251.h"
 #include "gui/support/gui_support.h"
-#include "model/cp1251.h"
 #include "model/edit.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "shell/qt/image_export.h"
 
+#include "base/qt/qt_text.h"
 #include "gui/support/gui_support.h"
-#include "model/qt/qt_text.h"
 
 #include <QDir>
 #include <QLabel>

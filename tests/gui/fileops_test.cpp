@@ -1,11 +1,11 @@
 #include "modelfile/qt/fileops.h"
 
+#include "base/cp1251.h"
+#include "base/safe_file.h"
 #include "generator/program.h"
 #include "gui/support/gui_support.h"
-#include "model/cp1251.h"
 #include "model/edit.h"
 #include "model/links.h"
-#include "model/safe_file.h"
 #include "modelfile/kgf_file.h"
 
 #include <QProgressBar>

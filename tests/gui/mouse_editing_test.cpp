@@ -2,12 +2,12 @@
 // undo and redo, and the picture a window keeps while the mouse drags.
 #include "app_test_support.h"
 
+#include "base/qt/qt_text.h"
 #include "editor/level_prompt.h"
 #include "editor/link_condition.h"
 #include "editor/qt/ifu.h"
 #include "editor/qt/lu.h"
 #include "editor/qt/qt_canvas.h"
-#include "model/qt/qt_text.h"
 #include "shell/qt/palette_button.h"
 
 #include <QDragEnterEvent>

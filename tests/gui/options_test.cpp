@@ -2,8 +2,8 @@
 
 #include "model/document.h"
 
+#include "base/safe_file.h"
 #include "gui/support/gui_support.h"
-#include "model/safe_file.h"
 #include "shell/qt/colorgrid.h"
 
 #include <QCheckBox>

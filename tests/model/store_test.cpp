@@ -1,4 +1,4 @@
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 #include "model/links.h"
 #include "model/session.h"
 #include "model/store.h"

@@ -1,6 +1,6 @@
 #include "support/scripted_port.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 namespace korvald::test {
 

@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 #include <gtest/gtest.h>
 

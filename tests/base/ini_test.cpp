@@ -1,4 +1,4 @@
-#include "model/ini.h"
+#include "base/ini.h"
 #include "model/settings.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
-#include "model/ini.h"
+#include "base/ini.h"
 
-#include "model/system_error.h"
+#include "base/system_error.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "model/integer_text.h"
+#include "base/integer_text.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 #include <charconv>
 

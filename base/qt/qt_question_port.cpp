@@ -1,4 +1,4 @@
-#include "model/qt/qt_question_port.h"
+#include "base/qt/qt_question_port.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "model/places.h"
+#include "base/places.h"
 #include "model/settings.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
-#include "model/safe_file.h"
+#include "base/safe_file.h"
 
-#include "model/cp1251.h"
-#include "model/system_error.h"
+#include "base/cp1251.h"
+#include "base/system_error.h"
 
 #include <cerrno>
 #include <climits>

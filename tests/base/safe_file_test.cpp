@@ -1,6 +1,6 @@
-#include "model/cp1251.h"
-#include "model/safe_file.h"
-#include "model/system_error.h"
+#include "base/cp1251.h"
+#include "base/safe_file.h"
+#include "base/system_error.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

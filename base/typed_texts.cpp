@@ -1,6 +1,6 @@
-#include "model/typed_texts.h"
+#include "base/typed_texts.h"
 
-#include "model/cp1251.h"
+#include "base/cp1251.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "model/qt/qt_text.h"
+#include "base/qt/qt_text.h"
 
-#include "model/cp1251.h"
-#include "model/typed_texts.h"
+#include "base/cp1251.h"
+#include "base/typed_texts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "model/qt/user_config.h"
+#include "base/qt/user_config.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "model/places.h"
+#include "base/places.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/qt/qt_text.h"
-#include "model/qt/user_config.h"
-#include "model/question_port.h"
+#include "base/qt/qt_text.h"
+#include "base/qt/user_config.h"
+#include "base/question_port.h"
 
 #include <QString>
 
