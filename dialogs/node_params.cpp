@@ -2,6 +2,7 @@
 
 #include "base/cp1251.h"
 #include "model/document.h"
+#include "model/links.h"
 #include "modelfile/kgf_entry.h"
 
 #include <initializer_list>
@@ -78,9 +79,9 @@ std::string TargetNumber(const TItemRec& rec, int pos) {
 }
 
 // Exchanges the first two output links of a node as wholes: targets, conditions, texts and bend
-// points. Each input entry at the far end goes on holding its own link's bend points; when both
-// links lead to the same node, its first two entries for this node trade theirs, as the links
-// do.
+// points. The input entries at the far ends are copies of the output side, which is all the file
+// holds: they are made again as reading the file makes them, so that when both links lead to the
+// same node its entries for this node take the bend points of the link now second.
 void SwapFirstOutputs(TEdit& edit, int node) {
     const TModel& model = edit.Model();
     const TItemRec& rec = model[node];
@@ -96,19 +97,7 @@ void SwapFirstOutputs(TEdit& edit, int node) {
     swap(rec.OutXY1[a], rec.OutXY1[b]);
     swap(rec.OutXY2[a], rec.OutXY2[b]);
     swap(model.ItemTexts[node].LinkSources[a], model.ItemTexts[node].LinkSources[b]);
-    const int target = rec.OutLinks[a];
-    if (target != rec.OutLinks[b] || !model.IsNode(target))
-        return;
-    const TItemRec& peer = model[target];
-    int entries[2] = {0, 0};
-    int found = 0;
-    for (int k = FirstLinkPos; k < LinkEnd(peer.InLinks) && found < 2; ++k)
-        if (peer.InLinks[k] == node)
-            entries[found++] = k;
-    if (found < 2)
-        return;
-    swap(peer.InXY1[entries[0]], peer.InXY1[entries[1]]);
-    swap(peer.InXY2[entries[0]], peer.InXY2[entries[1]]);
+    CopyOutBends(edit, node);
 }
 
 } // namespace

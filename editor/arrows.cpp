@@ -1,5 +1,7 @@
 #include "editor/arrows.h"
 
+#include "model/coords.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -24,14 +26,11 @@ bool MayShow(const TRect& visible, int sx, int sy, int b1x, int b1y, int b2x, in
 }
 
 // A marker at the edge of the 32-bit range is cut to it; it lies far outside any window.
-int Clamped(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
 void DrawMarker(TCanvas& canvas, int x, int y) {
-    canvas.Ellipse(
-        Clamped(std::int64_t{x} - BendMarkerRadius), Clamped(std::int64_t{y} - BendMarkerRadius),
-        Clamped(std::int64_t{x} + BendMarkerRadius), Clamped(std::int64_t{y} + BendMarkerRadius));
+    canvas.Ellipse(ClampCoord(std::int64_t{x} - BendMarkerRadius),
+                   ClampCoord(std::int64_t{y} - BendMarkerRadius),
+                   ClampCoord(std::int64_t{x} + BendMarkerRadius),
+                   ClampCoord(std::int64_t{y} + BendMarkerRadius));
 }
 
 void DrawHead(TCanvas& canvas, int b2x, int b2y, int ex, int ey) {

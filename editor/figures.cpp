@@ -13,8 +13,14 @@ int Part(int c, int num, int den) {
     return static_cast<int>(NearestRatio(std::int64_t{c} * num, den));
 }
 
+// A centre may lie anywhere in the 32-bit range (a model file may put a node there), so every
+// point of a figure is its centre moved by an offset in 64 bits, cut to that range.
+int At(int centre, std::int64_t offset) {
+    return ClampCoord(centre + offset);
+}
+
 void DrawBox(TCanvas& canvas, int x, int y, int c) {
-    canvas.Rectangle(x - c, y - c, x + c, y + c);
+    canvas.Rectangle(At(x, -c), At(y, -c), At(x, c), At(y, c));
 }
 
 struct TFigureTexts {
@@ -33,36 +39,41 @@ TFigureTexts LayOutTexts(const TSettings& settings, int x, int y, int number, It
         texts.Code = KindToCode(kind);
     texts.Size = Scaled(settings.FontSize, c);
     texts.CodeSize = Scaled(settings.FontSize - 1, c);
-    texts.Label.Left = x - Scaled(10, c);
-    texts.Label.Top = y - Scaled(34, c);
-    texts.Label.Bottom = y - Scaled(20, c);
+    texts.Label.Left = At(x, -Scaled(10, c));
+    texts.Label.Top = At(y, -Scaled(34, c));
+    texts.Label.Bottom = At(y, -Scaled(20, c));
     return texts;
 }
 
 // Whether anything DrawFigure writes may reach the visible part of the canvas. The texts are
 // measured in the larger of the two fonts and given a margin of one text height on every side,
 // which covers glyphs that overhang their cells. Texts run rightwards from their corners, so
-// their widths matter only for a figure left of the visible part.
+// their widths matter only for a figure left of the visible part. In 64 bits, around a centre
+// anywhere in the 32-bit range.
 bool MayShow(TCanvas& canvas, const TRect& visible, const TSettings& settings, int x, int y,
              const TFigureTexts& texts, const std::string& name) {
     const int c = settings.Scale;
-    const int height = canvas.TextHeight(texts.Number);
-    TRect bounds{std::min(x - c, texts.Label.Left) - height - 1,
-                 std::min(y - c, texts.Label.Top) - height - 1, x + c + height + 1,
-                 std::max(y + c, y + Scaled(1, c) + height) + height + 1};
-    if (bounds.Right > visible.Left)
-        return bounds.Intersects(visible);
-    int right = std::max(x - Scaled(7, c) + canvas.TextWidth(texts.Number),
-                         x - Scaled(5, c) + canvas.TextWidth(texts.Code));
-    if (settings.ShowNames != FlagOff)
-        right = std::max(right, texts.Label.Left + canvas.TextWidth(name));
-    bounds.Right = std::max(bounds.Right, right + height + 1);
-    return bounds.Intersects(visible);
+    const std::int64_t cx = x;
+    const std::int64_t cy = y;
+    const std::int64_t margin = std::int64_t{canvas.TextHeight(texts.Number)} + 1;
+    const std::int64_t left = std::min(cx - c, cx - Scaled(10, c)) - margin;
+    const std::int64_t top = std::min(cy - c, cy - Scaled(34, c)) - margin;
+    const std::int64_t bottom = std::max(cy + c, cy + Scaled(1, c) + margin) + margin;
+    std::int64_t right = cx + c + margin;
+    if (right <= visible.Left) {
+        std::int64_t textRight = std::max(cx - Scaled(7, c) + canvas.TextWidth(texts.Number),
+                                          cx - Scaled(5, c) + canvas.TextWidth(texts.Code));
+        if (settings.ShowNames != FlagOff)
+            textRight = std::max(textRight, cx - Scaled(10, c) + canvas.TextWidth(name));
+        right = std::max(right, textRight + margin);
+    }
+    return left < visible.Right && visible.Left < right && top < visible.Bottom &&
+           visible.Top < bottom;
 }
 
 void DrawLabel(TCanvas& canvas, const TSettings& settings, TRect label, const std::string& name,
                bool withText) {
-    label.Right = label.Left + canvas.TextWidth(name);
+    label.Right = At(label.Left, canvas.TextWidth(name));
     const TColor brush = canvas.BrushColor();
     canvas.SetBrushColor(settings.BackGround);
     if (withText)
@@ -83,44 +94,49 @@ void DrawSquare(TCanvas& canvas, int x, int y, int c) {
 }
 
 void DrawDiamond(TCanvas& canvas, int x, int y, int c) {
-    const std::array<TPoint, 4> points{{{x, y - c}, {x + c, y}, {x, y + c}, {x - c, y}}};
+    const std::array<TPoint, 4> points{
+        {{x, At(y, -c)}, {At(x, c), y}, {x, At(y, c)}, {At(x, -c), y}}};
     canvas.Polygon(points);
 }
 
 void DrawTriangle(TCanvas& canvas, int x, int y, int c) {
-    const std::array<TPoint, 3> points{{{x, y - c}, {x + c, y + c}, {x - c, y + c}}};
+    const std::array<TPoint, 3> points{
+        {{x, At(y, -c)}, {At(x, c), At(y, c)}, {At(x, -c), At(y, c)}}};
     canvas.Polygon(points);
 }
 
 void DrawCircle(TCanvas& canvas, int x, int y, int c) {
-    canvas.Ellipse(x - c, y - c, x + c, y + c);
+    canvas.Ellipse(At(x, -c), At(y, -c), At(x, c), At(y, c));
 }
 
 void DrawOctagon(TCanvas& canvas, int x, int y, int c) {
     const int d = Part(c, 2, 3);
-    const std::array<TPoint, 8> points{{{x - d, y - c},
-                                        {x + d, y - c},
-                                        {x + c, y - d},
-                                        {x + c, y + d},
-                                        {x + d, y + c},
-                                        {x - d, y + c},
-                                        {x - c, y + d},
-                                        {x - c, y - d}}};
+    const std::array<TPoint, 8> points{{{At(x, -d), At(y, -c)},
+                                        {At(x, d), At(y, -c)},
+                                        {At(x, c), At(y, -d)},
+                                        {At(x, c), At(y, d)},
+                                        {At(x, d), At(y, c)},
+                                        {At(x, -d), At(y, c)},
+                                        {At(x, -c), At(y, d)},
+                                        {At(x, -c), At(y, -d)}}};
     canvas.Polygon(points);
 }
 
 void DrawBarredSquare(TCanvas& canvas, int x, int y, int c) {
     DrawBox(canvas, x, y, c);
     const int e = Part(c, 3, 4);
-    canvas.MoveTo(x - c, y + e);
-    canvas.LineTo(x + c, y + e);
+    canvas.MoveTo(At(x, -c), At(y, e));
+    canvas.LineTo(At(x, c), At(y, e));
 }
 
 void DrawDoubleSquare(TCanvas& canvas, int x, int y, int c) {
     const int d = Part(c, 4, 5);
-    canvas.Rectangle(x - c, y - c, x + d, y + d);
-    const std::array<TPoint, 5> back{
-        {{x - d, y + d}, {x - d, y + c}, {x + c, y + c}, {x + c, y - d}, {x + d, y - d}}};
+    canvas.Rectangle(At(x, -c), At(y, -c), At(x, d), At(y, d));
+    const std::array<TPoint, 5> back{{{At(x, -d), At(y, d)},
+                                      {At(x, -d), At(y, c)},
+                                      {At(x, c), At(y, c)},
+                                      {At(x, c), At(y, -d)},
+                                      {At(x, d), At(y, -d)}}};
     canvas.Polyline(back);
 }
 
@@ -164,9 +180,9 @@ void DrawFigure(TCanvas& canvas, const TSettings& settings, int x, int y, int nu
             DrawLabel(canvas, settings, texts.Label, name, false);
         return;
     }
-    canvas.TextOut(x - Scaled(7, c), y + Scaled(1, c), texts.Number);
+    canvas.TextOut(At(x, -Scaled(7, c)), At(y, Scaled(1, c)), texts.Number);
     canvas.SetFont(FigureFontName, texts.CodeSize);
-    canvas.TextOut(x - Scaled(5, c), y - Scaled(8, c), texts.Code);
+    canvas.TextOut(At(x, -Scaled(5, c)), At(y, -Scaled(8, c)), texts.Code);
     canvas.SetFont(FigureFontName, texts.Size);
     if (showNames)
         DrawLabel(canvas, settings, texts.Label, name, true);

@@ -1,6 +1,7 @@
 #include "model/coords.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace korvald {
 
@@ -20,8 +21,13 @@ std::int64_t NearestRatio(std::int64_t num, std::int64_t den) {
     return q;
 }
 
+int ClampCoord(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
 int ScreenToModelX(int sx, int scale) {
-    return static_cast<int>(NearestRatio(std::int64_t{sx} * 20, std::max(scale, 1)));
+    return ClampCoord(NearestRatio(std::int64_t{sx} * 20, std::max(scale, 1)));
 }
 
 int ScreenToModelY(int sy, int scale) {
@@ -29,7 +35,7 @@ int ScreenToModelY(int sy, int scale) {
 }
 
 int ModelToScreenX(int mx, int scale) {
-    return static_cast<int>(NearestRatio(std::int64_t{mx} * scale, 20));
+    return ClampCoord(NearestRatio(std::int64_t{mx} * scale, 20));
 }
 
 int ModelToScreenY(int my, int scale) {

@@ -63,6 +63,21 @@ void THistory::Recount(TStep& step) {
     Total += step.Bytes;
 }
 
+// A step's size changes as it is walked, since its journal then keeps the values of the other
+// side: undoing a step that gave a node a long text makes it as large as that text. So after
+// every push, undo and redo the steps that the other direction reaches last go first: the oldest
+// done steps after a push or a redo, the farthest undone steps after an undo. A step that alone
+// passes the bound goes too, with every step beyond it, since those could only be reached
+// through it.
+void THistory::KeepBoundDropping(std::deque<TStep>& side) {
+    while (Total > Bound && !side.empty()) {
+        Total -= side.front().Bytes;
+        if (&side == &DoneSteps)
+            Base = side.front().Id;
+        side.pop_front();
+    }
+}
+
 void THistory::Push(std::string name, TJournal journal) {
     for (TStep& undone : UndoneSteps)
         Total -= undone.Bytes;
@@ -73,31 +88,27 @@ void THistory::Push(std::string name, TJournal journal) {
     step.Journal.Trim();
     step.Id = NextId++;
     Recount(step);
-    while (Total > Bound && DoneSteps.size() > 1) {
-        Total -= DoneSteps.front().Bytes;
-        Base = DoneSteps.front().Id;
-        DoneSteps.pop_front();
-    }
+    KeepBoundDropping(DoneSteps);
 }
 
-THistory::TStep* THistory::Undo() {
+void THistory::Undo() {
     if (DoneSteps.empty())
-        return nullptr;
+        return;
     TStep& step = UndoneSteps.emplace_back(std::move(DoneSteps.back()));
     DoneSteps.pop_back();
     step.Journal.SwapBackward();
     Recount(step);
-    return &step;
+    KeepBoundDropping(UndoneSteps);
 }
 
-THistory::TStep* THistory::Redo() {
+void THistory::Redo() {
     if (UndoneSteps.empty())
-        return nullptr;
+        return;
     TStep& step = DoneSteps.emplace_back(std::move(UndoneSteps.back()));
     UndoneSteps.pop_back();
     step.Journal.SwapForward();
     Recount(step);
-    return &step;
+    KeepBoundDropping(DoneSteps);
 }
 
 void THistory::Clear() {
@@ -171,19 +182,23 @@ std::string TDocument::RedoName() const {
     return H.Undone().empty() ? std::string{} : H.Undone().back().Name;
 }
 
+// The change is taken before the walk, which may drop the step: its journal and the model hold
+// both sides of it before the walk as after it.
 void TDocument::Undo() {
     if (!CanUndo())
         return;
-    TChange change = ChangeOf(H.Undo()->Journal);
+    TChange change = ChangeOf(H.Done().back().Journal);
     change.History = true;
+    H.Undo();
     AnnounceStep(change);
 }
 
 void TDocument::Redo() {
     if (!CanRedo())
         return;
-    TChange change = ChangeOf(H.Redo()->Journal);
+    TChange change = ChangeOf(H.Undone().back().Journal);
     change.History = true;
+    H.Redo();
     AnnounceStep(change);
 }
 

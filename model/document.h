@@ -30,7 +30,7 @@ struct TChange {
 };
 
 // The steps that can be undone and redone, newest last. Its memory grows with what the steps
-// changed and stays under a bound: the oldest steps go first.
+// changed and stays within a bound after every push, undo and redo.
 class THistory {
 public:
     struct TStep {
@@ -45,25 +45,29 @@ public:
     explicit THistory(std::size_t bound = DefaultBound) : Bound(bound) {}
 
     const std::deque<TStep>& Done() const { return DoneSteps; }
-    const std::vector<TStep>& Undone() const { return UndoneSteps; }
+    const std::deque<TStep>& Undone() const { return UndoneSteps; }
     std::size_t Bytes() const { return Total; }
     // The state the model is in: the last step done, or the state before the oldest kept step.
     std::uint64_t State() const { return DoneSteps.empty() ? Base : DoneSteps.back().Id; }
 
     void Push(std::string name, TJournal journal);
-    TStep* Undo(); // nullptr when there is nothing to undo
-    TStep* Redo();
+    // Each does nothing when there is no step to walk. The step walked may leave the history at
+    // once, when it alone is larger than the bound.
+    void Undo();
+    void Redo();
     void Clear();
 
 private:
     std::deque<TStep> DoneSteps;
-    std::vector<TStep> UndoneSteps;
+    std::deque<TStep> UndoneSteps; // the next to redo last
     std::size_t Bound;
     std::size_t Total = 0;
     std::uint64_t Base = 0;
     std::uint64_t NextId = 1;
 
     void Recount(TStep& step);
+    // Drops steps from the front of `side` while the history passes its bound.
+    void KeepBoundDropping(std::deque<TStep>& side);
 };
 
 // The one owner of the application's model: every change is an edit of a step of the history,

@@ -85,8 +85,6 @@ std::string AddLink(TEdit& edit, int source, int target, TPoint xy1, TPoint xy2)
         return LinkLimitMessage();
     const int k = t.InLinks[1];
     edit.Set(t.InLinks[k], source);
-    edit.Set(t.InXY1[k], xy1);
-    edit.Set(t.InXY2[k], xy2);
     edit.Set(t.InLinks[1], k + 1);
     const int j = s.OutLinks[1];
     edit.Set(s.OutLinks[j], target);
@@ -95,6 +93,11 @@ std::string AddLink(TEdit& edit, int source, int target, TPoint xy1, TPoint xy2)
     edit.Set(s.OutLinks[1], j + 1);
     edit.Set(s.Conditions[j], "1");
     edit.Set(edit.Model().ItemTexts[source].LinkSources[j], TTextList{});
+    // The input side is a copy that the file does not hold: reading it back gives every input
+    // entry of the source in the target the bend points of the source's last output to the
+    // target, which the new link now is. A link parallel to another (a node's second link to
+    // itself among them) takes the earlier one's entry along, as CopyOutBends would.
+    CopyToInputs(edit, source, target, xy1, xy2);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "editor/qt/qt_canvas.h"
 
+#include "model/coords.h"
+
 #include <QPaintDevice>
 #include <QVarLengthArray>
 
@@ -186,10 +188,17 @@ void TQtCanvas::DrawLine(TPoint from, TPoint to) {
     if (from == to) // the painter would draw a dot
         return;
     if (const auto raster = Raster()) {
-        const TPoint shift{raster->Offset.x(), raster->Offset.y()};
+        // The picture's offset moves the ends in 64 bits, cut to the 32-bit range: an end may
+        // lie near the ends of that range (a node a model file put there), and a line with an
+        // end cut so lies wholly outside the picture or is too long for the pixel walk, which
+        // leaves it to the painter.
+        const QPoint shift = raster->Offset;
+        const auto moved = [&shift](TPoint p) {
+            return TPoint{ClampCoord(std::int64_t{p.x} + shift.x()),
+                          ClampCoord(std::int64_t{p.y} + shift.y())};
+        };
         const TColor pen = PenColor();
-        if (DrawPixelLine(raster->Pixels, {from.x + shift.x, from.y + shift.y},
-                          {to.x + shift.x, to.y + shift.y},
+        if (DrawPixelLine(raster->Pixels, moved(from), moved(to),
                           qRgb(pen & 0xFF, (pen >> 8) & 0xFF, (pen >> 16) & 0xFF), PenMode()))
             return;
     }

@@ -1,5 +1,6 @@
 #include "base/cp1251.h"
 #include "dialogs/node_params.h"
+#include "modelfile/kgf_file.h"
 
 #include "dialog_fixture.h"
 
@@ -159,7 +160,9 @@ TEST_F(NodeParams, TheCreatorsSwapExchangesItsFirstTwoLinks) {
     EXPECT_EQ(Model[cr].OutLinks[2], parent);
 }
 
-TEST_F(NodeParams, TwoParallelLinksTradeTheirTargetsEntries) {
+// The target's entries for two parallel links are copies of the output side, as reading the
+// file makes them: both hold the bend points of the link that comes second.
+TEST_F(NodeParams, TwoParallelLinksLeaveTheModelItsFileReadsBackAs) {
     const int cr = Node(ItemKind::CR);
     const int q = Node(ItemKind::Q);
     Link(cr, q, {1, 1}, {2, 2});
@@ -168,8 +171,13 @@ TEST_F(NodeParams, TwoParallelLinksTradeTheirTargetsEntries) {
     TNodeParams dialog = Open(cr);
     dialog.Swap();
     EXPECT_EQ(Model[cr].OutXY1[2], (TPoint{3, 3}));
-    EXPECT_EQ(Model[q].InXY1[2], (TPoint{3, 3}));
-    EXPECT_EQ(Model[q].InXY2[3], (TPoint{2, 2}));
+    for (const int k : {2, 3}) {
+        EXPECT_EQ(Model[q].InXY1[k], (TPoint{1, 1}));
+        EXPECT_EQ(Model[q].InXY2[k], (TPoint{2, 2}));
+    }
+    TModel reloaded;
+    ASSERT_TRUE(ParseKGF(KGFText(Model), reloaded));
+    EXPECT_EQ(Model, reloaded);
     dialog.Swap();
     EXPECT_EQ(Model, before);
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace korvald {
 namespace {
 
@@ -289,6 +292,67 @@ TEST(RepaintCulling, TheVisiblePartIsDrawnAsInTheFullRepaint) {
                   test::OpsShowingIn(all.Calls, visible));
         EXPECT_LT(culled.Calls.size(), all.Calls.size() / 2);
     }
+}
+
+// A model file may place a node anywhere in the 32-bit range, and the file stays readable. At
+// any scale such a node lies off the drawing surface: its figure is cut to that range rather than
+// wrapped round into view, and a link to it crosses the surface from the near end only.
+TEST(FarNodes, LieOffTheSurfaceAtEveryScale) {
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    TModel store = NewModel(0);
+    const int near = Make(store, ItemKind::Q, 100, 100, 1, "Near");
+    // The last lies inside the range, but a scale of 1000 takes it past 2^32 pixels, where a
+    // 32-bit place wraps round to 4.
+    const TPoint places[] = {{60, Min},  {Min, 60},  {Max, 60},      {60, Max},
+                             {Min, Min}, {Max, Max}, {500, 85899346}};
+    const ItemKind figures[] = {ItemKind::Q, ItemKind::DEL, ItemKind::K, ItemKind::AG,
+                                ItemKind::S, ItemKind::PAY, ItemKind::P};
+    for (const TPoint place : places) {
+        for (const ItemKind kind : figures)
+            Make(store, kind, place.x, place.y, 1, "Far");
+        const int far = LastSlot(store);
+        Link(store, near, far, ThirdPoint({100, 100}, place), TwoThirdsPoint({100, 100}, place));
+    }
+    TSettings settings;
+    settings.ShowNames = FlagOn;
+    for (const int scale : {2, 20, 40, 1000}) {
+        SCOPED_TRACE(scale);
+        settings.Scale = scale;
+        TLevelView view;
+        view.Width = view.Height = 100 * scale;
+        const TLevelScene scene{store, settings, view};
+        const TRect surface{0, 0, view.Width, view.Height};
+        TRecordingCanvas nearFigure;
+        DrawSelected(nearFigure, scene, near);
+        const Ops nearOps = nearFigure.Ops();
+        const std::string fromNear = "Line(" + std::to_string(ModelToScreenX(100, scale)) + "," +
+                                     std::to_string(ModelToScreenY(100, scale)) + ",";
+        TRecordingCanvas all;
+        PaintBox1Paint(all, scene);
+        int crossing = 0;
+        for (const test::TCall& call : all.Calls) {
+            const TRect extent = test::Extent(call);
+            ASSERT_TRUE(extent.Left <= extent.Right && extent.Top <= extent.Bottom) << call.Op;
+            if (&call == &all.Calls[0] || !extent.Intersects(surface))
+                continue;
+            if (call.Op.starts_with(fromNear))
+                ++crossing;
+            else
+                EXPECT_NE(std::find(nearOps.begin(), nearOps.end(), call.Op), nearOps.end())
+                    << call.Op;
+        }
+        EXPECT_GE(crossing, static_cast<int>(std::size(places)));
+        TRecordingCanvas culled;
+        culled.Visible = surface;
+        PaintBox1Paint(culled, scene);
+        EXPECT_EQ(test::OpsShowingIn(culled.Calls, surface),
+                  test::OpsShowingIn(all.Calls, surface));
+    }
+    settings.Scale = DefaultScale;
+    TRecordingCanvas square;
+    DrawFigure(square, settings, 60, Min, near + 1, ItemKind::Q, "Far");
+    EXPECT_EQ(square.Ops()[0], "Rectangle(40,-2147483648,80,-2147483628)");
 }
 
 } // namespace

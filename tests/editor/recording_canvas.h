@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/canvas.h"
+#include "model/coords.h"
 
 #include <algorithm>
 #include <optional>
@@ -82,17 +83,19 @@ private:
     }
 };
 
-// The pixels a recorded call may touch: its corners, its points, or its text box.
+// The pixels a recorded call may touch: its corners, its points, or its text box, cut to the
+// 32-bit range as drawing cuts what it draws.
 inline TRect Extent(const TCall& call) {
     const std::vector<int>& a = call.Args;
+    const auto past = [](int at, int length) { return ClampCoord(std::int64_t{at} + length); };
     if (call.Name == "TextOut")
-        return {a[0], a[1], a[0] + call.TextWidth, a[1] + TRecordingCanvas::LineHeight};
+        return {a[0], a[1], past(a[0], call.TextWidth), past(a[1], TRecordingCanvas::LineHeight)};
     if (call.Name == "Rectangle" || call.Name == "Ellipse" || call.Name == "TextRect")
         return {a[0], a[1], a[2], a[3]};
-    TRect box{a[0], a[1], a[0] + 1, a[1] + 1};
+    TRect box{a[0], a[1], past(a[0], 1), past(a[1], 1)};
     for (std::size_t i = 0; i + 1 < a.size(); i += 2)
-        box = {std::min(box.Left, a[i]), std::min(box.Top, a[i + 1]), std::max(box.Right, a[i] + 1),
-               std::max(box.Bottom, a[i + 1] + 1)};
+        box = {std::min(box.Left, a[i]), std::min(box.Top, a[i + 1]),
+               std::max(box.Right, past(a[i], 1)), std::max(box.Bottom, past(a[i + 1], 1))};
     return box;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <set>
 
 using namespace korvald;
@@ -268,6 +269,26 @@ private slots:
         QCOMPARE(image.pixelColor(5, 30), QColor(Qt::black));
         QCOMPARE(image.pixelColor(84, 30), QColor(Qt::black));
         QCOMPARE(image.pixelColor(85, 30), QColor(Qt::white));
+    }
+
+    // A node that a model file put at the end of the 32-bit range lies off every picture, and a
+    // link to it crosses a scrolled picture as it crosses the whole surface.
+    void ALinkTowardsTheEndOfTheRangeOnAScrolledPicture() {
+        TSample sample;
+        TEdit edit(sample.Model);
+        const int near = MakeNode(edit, 0, {ItemKind::Q, 100, 100, 1, 0, {}}).Number;
+        const TPoint end{100, std::numeric_limits<int>::min()};
+        const int far = MakeNode(edit, 0, {ItemKind::Q, end.x, end.y, 1, 0, {}}).Number;
+        AddLink(edit, near, far, ThirdPoint({100, 100}, end), TwoThirdsPoint({100, 100}, end));
+        const QRect part(50, 50, 100, 100);
+        const QImage scrolled = RenderLevelImage(sample.Scene(), part);
+        QCOMPARE(scrolled, RenderLevelImage(sample.Scene(), QRect(0, 0, 200, 200)).copy(part));
+        const QColor back = ToQColor(sample.Settings.BackGround);
+        for (int y = 0; y < 30; ++y) {
+            QCOMPARE(scrolled.pixelColor(50, y), QColor(Qt::black));
+            QCOMPARE(scrolled.pixelColor(49, y), back);
+            QCOMPARE(scrolled.pixelColor(51, y), back);
+        }
     }
 
     void BeyondTheSurfaceIsBackground() {

@@ -250,6 +250,61 @@ TEST(History, TheOldestStepsGoFirstOnceTheBoundIsReached) {
     EXPECT_TRUE(document.Modified()) << "the saved state is no longer within reach";
 }
 
+// Each step gives one more node a long text: small to undo, as large as the text to redo. The
+// bound holds after every walk, and what is kept still walks between the right models.
+TEST(History, KeepsItsBoundWalkedEitherWay) {
+    constexpr std::size_t bound = std::size_t{16} << 10;
+    constexpr int nodes = 60;
+    const TTextList text{std::string(1000, 'a')};
+    TModel model = NewModel(0);
+    TEdit edit(model);
+    for (int i = 0; i < nodes; ++i)
+        MakeNode(edit, 0, {ItemKind::Q, 40 + i, 40, 1, 0, {}});
+    TDocument document({}, bound);
+    document.Replace(std::move(model));
+    // How many nodes, from the first on, hold the text; -1 when the others do not all lack it.
+    const auto given = [&]() {
+        const auto& texts = document.Model().ItemTexts;
+        int count = 0;
+        while (count < nodes && texts[count + 1].ClCode == text)
+            ++count;
+        for (int n = count + 1; n <= nodes; ++n)
+            if (texts[n].ClCode != TTextList{})
+                return -1;
+        return count;
+    };
+    for (int n = 1; n <= nodes; ++n) {
+        auto action = document.Begin("text");
+        action.Edit().Set(document.Model().ItemTexts[n].ClCode, text);
+    }
+    ASSERT_EQ(document.History().Done().size(), std::size_t{nodes}) << "pushed, every step fits";
+    int undone = 0;
+    for (int state = nodes; document.CanUndo(); ++undone) {
+        document.Undo();
+        ASSERT_LE(document.History().Bytes(), bound) << "after undo " << undone + 1;
+        ASSERT_EQ(given(), --state);
+    }
+    const int bottom = nodes - undone;
+    int redone = 0;
+    for (int state = bottom; document.CanRedo(); ++redone) {
+        document.Redo();
+        ASSERT_LE(document.History().Bytes(), bound) << "after redo " << redone + 1;
+        ASSERT_EQ(given(), ++state);
+    }
+    EXPECT_GT(redone, 0);
+    EXPECT_LT(redone, undone) << "the farthest undone steps went first";
+
+    // Taking a long text away is a step that alone passes the bound: it is not kept, nor is any
+    // step before it, since undoing those would meet a model the large step still holds.
+    for (const std::size_t length : {2 * bound, std::size_t{0}}) {
+        auto action = document.Begin("name");
+        action.Edit().Set(document.Model().ModelName, std::string(length, 'b'));
+    }
+    EXPECT_LE(document.History().Bytes(), bound);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_TRUE(document.Modified());
+}
+
 TEST(Modified, FollowsStepsSavesAndUndo) {
     TDocument document;
     document.Replace(Rich());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <tuple>
 
 namespace korvald {
 namespace {
@@ -182,14 +183,26 @@ TEST_F(LinksTest, RemoveInLinkShiftsBendPointsAndPropagates) {
     EXPECT_EQ(Store[b].OutLinks[1], 3);
 }
 
-TEST_F(LinksTest, CopyOutBendsUsesTheLaterParallelLink) {
+// Both input entries of parallel links hold the later link's bend points, as CopyOutBends (and
+// so reading the model's file) makes them; adding the later link makes them so at once, for a
+// node's second link to itself as well.
+TEST_F(LinksTest, ParallelLinksShareTheLaterLinksBendsAtTheTarget) {
     const int a = Node(0, 0);
     const int b = Node(60, 0);
     Link(a, b, {1, 1}, {2, 2});
     Link(a, b, {3, 3}, {4, 4});
+    Link(a, a, {5, 5}, {6, 6});
+    Link(a, a, {7, 7}, {8, 8});
+    for (const auto& [node, k, xy1, xy2] : {std::tuple{b, 2, TPoint{3, 3}, TPoint{4, 4}},
+                                            {b, 3, {3, 3}, {4, 4}},
+                                            {a, 2, {7, 7}, {8, 8}},
+                                            {a, 3, {7, 7}, {8, 8}}}) {
+        EXPECT_EQ(Store[node].InXY1[k], xy1) << node << " " << k;
+        EXPECT_EQ(Store[node].InXY2[k], xy2) << node << " " << k;
+    }
+    const TModel added = Store;
     CopyOutBends(Edit, AllNodes);
-    EXPECT_EQ(Store[b].InXY1[2], (TPoint{3, 3}));
-    EXPECT_EQ(Store[b].InXY1[3], (TPoint{3, 3}));
+    EXPECT_EQ(Store, added);
 }
 
 TEST_F(LinksTest, FollowNodeKeepsThirdsOnTheLevelOnly) {
