@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/qt/access_letters.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -11,9 +13,11 @@ inline constexpr Qt::WindowFlags FixedBorder = Qt::SubWindow | Qt::CustomizeWind
                                                Qt::WindowCloseButtonHint;
 
 // Puts a window among the frame's windows, freed when it is closed, told when the frame's
-// active window changes, and makes it the active one.
+// active window changes, and makes it the active one. Its access letters leave the frame's menu
+// bar its own.
 template <class TWindow>
 QMdiSubWindow* ShowInFrame(QMdiArea* area, TWindow* window, Qt::WindowFlags flags = {}) {
+    AddAccessLetters(window, area->window());
     QMdiSubWindow* frame = area->addSubWindow(window, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(area, &QMdiArea::subWindowActivated, window, &TWindow::FrameActivated);
