@@ -2,7 +2,7 @@
 # Installs a build into a scratch root and meets the installed programs as a user would:
 # started from another folder, with no settings of their own yet, they find their files; the
 # desktop entry, the AppStream metainfo, the MIME type and the manual pages validate; the
-# Debian package of the build lists its dependencies.
+# Debian package of the build lists its dependencies and passes lintian.
 #   scripts/install-test.sh BUILD_FOLDER
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -77,4 +77,12 @@ for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-l
 done
 dpkg-deb -c "${deb[0]}" >contents.txt
 grep -q '\./usr/bin/korvald-constructor$' contents.txt || fail "the package lacks the constructor"
+# Debian's own checks, with their pedantic ones: any error or warning fails; what is left of
+# the informational notes is shown.
+if command -v lintian >/dev/null; then
+    report=$(lintian --pedantic --display-info --display-experimental --fail-on error,warning \
+        "${deb[0]}" 2>&1 | { grep -v '^running with root privileges' || true; }) ||
+        fail "lintian: $report"
+    [ -z "$report" ] || echo "$report"
+fi
 echo "install test: passed"
