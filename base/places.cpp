@@ -1,5 +1,6 @@
 #include "base/places.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -48,25 +49,38 @@ std::string FindDataFile(const std::string& startDir, const std::vector<std::str
     return FindIn(dataDirs, name);
 }
 
+TPlaces ProcessPlaces(const std::string& shareFromExe) {
+    std::error_code noStart;
+    const fs::path startDir = fs::current_path(noStart);
+    // Where the running program is, whatever name it was started by; Linux keeps it here.
+    std::error_code noExe;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", noExe);
+    return {startDir.string(),
+            ProgramDataDirs(noExe ? std::string() : exe.parent_path().string(), shareFromExe),
+            UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))};
+}
+
+std::string SettingsFilePlace(const std::string& startDir, const std::string& configDir) {
+    if (const std::string beside = Join(startDir, SettingsFileName); IsFile(beside))
+        return beside;
+    return configDir.empty() ? std::string() : Join(configDir, SettingsFileName);
+}
+
 std::string PrepareSettingsFile(const std::string& startDir,
                                 const std::vector<std::string>& dataDirs,
                                 const std::string& configDir) {
-    if (const std::string beside = Join(startDir, SettingsFileName); IsFile(beside))
-        return beside;
-    if (configDir.empty())
-        return {};
-    const std::string own = Join(configDir, SettingsFileName);
+    const std::string place = SettingsFilePlace(startDir, configDir);
     std::error_code error;
-    if (fs::exists(own, error))
-        return own;
+    if (place.empty() || fs::exists(place, error))
+        return place;
     // Whatever fails here shows later: the settings read as defaults, and writing them back at
     // exit reports why it cannot.
     fs::create_directories(configDir, error);
     if (const std::string supplied = FindIn(dataDirs, SettingsFileName);
-        !supplied.empty() && fs::copy_file(supplied, own, error))
-        fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                        error);
-    return own;
+        !supplied.empty() && fs::copy_file(supplied, place, error))
+        fs::permissions(place, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, error);
+    return place;
 }
 
 } // namespace korvald

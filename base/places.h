@@ -12,6 +12,20 @@ namespace korvald {
 inline constexpr const char* SettingsFileName = "MB.INI";
 inline constexpr const char* CatalogueFileName = "NODES.INI";
 inline constexpr const char* HelpFileName = "HELP/MBH.HLP";
+// What the program keeps of its own in the configuration folder (recent models, window place).
+inline constexpr const char* UserConfigFileName = "constructor.conf";
+
+// The three places a start-up looks in.
+struct TPlaces {
+    std::string StartDir;
+    std::vector<std::string> DataDirs;
+    std::string ConfigDir;
+};
+
+// This process's places: the current directory, the data folders of the running program (its
+// own folder and shareFromExe relative to it) and the configuration folder its environment
+// names.
+TPlaces ProcessPlaces(const std::string& shareFromExe);
 
 // $XDG_CONFIG_HOME/korvald, or ~/.config/korvald when that is unset, empty or not absolute
 // (as the XDG base directory rules say); empty when neither gives a folder. Either argument
@@ -28,10 +42,13 @@ std::vector<std::string> ProgramDataDirs(const std::string& exeDir,
 std::string FindDataFile(const std::string& startDir, const std::vector<std::string>& dataDirs,
                          const std::string& name);
 
-// The settings file to read and write back: MB.INI of the start folder when it has one;
-// otherwise MB.INI of the configuration folder, made on first use as a copy of the MB.INI the
-// data folders supply (when they supply none, the program's exit writes it). Empty when the
+// The settings file to read and write back: MB.INI of the start folder when it has one,
+// otherwise MB.INI of the configuration folder, whether it exists yet or not. Empty when the
 // start folder has none and there is no configuration folder: the settings are then not kept.
+std::string SettingsFilePlace(const std::string& startDir, const std::string& configDir);
+
+// SettingsFilePlace, with the one of the configuration folder made on first use as a copy of the
+// MB.INI the data folders supply (when they supply none, the program's exit writes it).
 std::string PrepareSettingsFile(const std::string& startDir,
                                 const std::vector<std::string>& dataDirs,
                                 const std::string& configDir);

@@ -2,7 +2,7 @@
 # Installs a build into a scratch root and meets the installed programs as a user would:
 # started from another folder, with no settings of their own yet, they find their files; the
 # desktop entry, the AppStream metainfo, the MIME type and the manual pages validate; the
-# Debian package of the build lists its dependencies.
+# Debian package of the build lists its dependencies and passes lintian.
 #   scripts/install-test.sh BUILD_FOLDER
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,7 +24,8 @@ export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
 config="$XDG_CONFIG_HOME/korvald"
 
 # The constructor: its files from the share folder, its settings made in the configuration
-# folder from the supplied ones, nothing written into the start folder.
+# folder from the supplied ones at the first start (not by --files, which only tells), nothing
+# written into the start folder.
 "$usr/bin/korvald-constructor" --version 2>/dev/null | grep -qx 'korvald-constructor [0-9.]*' ||
     fail "korvald-constructor --version"
 "$usr/bin/korvald-constructor" --help 2>/dev/null | grep -q -- '--files' ||
@@ -36,12 +37,13 @@ NODES.INI: $share/korvald/NODES.INI
 HELP/MBH.HLP: $share/korvald/HELP/MBH.HLP
 Настройки пользователя: $config/constructor.conf
 EXPECTED
-cmp -s "$config/MB.INI" "$share/korvald/MB.INI" || fail "MB.INI not made from the supplied one"
-[ ! -e MB.INI ] || fail "MB.INI written into the start folder"
+[ ! -e "$XDG_CONFIG_HOME" ] || fail "--files made the configuration folder"
 # Its window comes up on a model and stays until it is stopped.
 status=0
 timeout 5 "$usr/bin/korvald-constructor" "$root/examples/warehouse.kgf" 2>/dev/null || status=$?
 [ "$status" -eq 124 ] || fail "the constructor ended at start with status $status"
+cmp -s "$config/MB.INI" "$share/korvald/MB.INI" || fail "MB.INI not made from the supplied one"
+[ ! -e MB.INI ] || fail "MB.INI written into the start folder"
 
 # The command-line tool: the same program text as the build's.
 "$usr/bin/kgf" --version | grep -qx 'kgf [0-9.]*' || fail "kgf --version"
@@ -75,4 +77,12 @@ for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-l
 done
 dpkg-deb -c "${deb[0]}" >contents.txt
 grep -q '\./usr/bin/korvald-constructor$' contents.txt || fail "the package lacks the constructor"
+# Debian's own checks, with their pedantic ones: any error or warning fails; what is left of
+# the informational notes is shown.
+if command -v lintian >/dev/null; then
+    report=$(lintian --pedantic --display-info --display-experimental --fail-on error,warning \
+        "${deb[0]}" 2>&1 | { grep -v '^running with root privileges' || true; }) ||
+        fail "lintian: $report"
+    [ -z "$report" ] || echo "$report"
+fi
 echo "install test: passed"

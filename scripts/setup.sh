@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n
     clang-format-14
-    dpkg-dev file desktop-file-utils appstream shared-mime-info man-db
+    dpkg-dev file desktop-file-utils appstream shared-mime-info man-db lintian
     clang-14 libclang-rt-14-dev
 )
 

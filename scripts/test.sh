@@ -13,8 +13,10 @@ jobs=$(nproc)
 
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 
+# The build whose Debian package the install test checks is built as a package is.
+mapfile -t debian_flags < <(bash scripts/debian-flags.sh)
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DKORVALD_GUI=ON
+    -DKORVALD_GUI=ON "${debian_flags[@]}"
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 

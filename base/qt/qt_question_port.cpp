@@ -1,5 +1,7 @@
 #include "base/qt/qt_question_port.h"
 
+#include "base/qt/access_letters.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -48,6 +50,7 @@ TAnswer Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButto
 } // namespace
 
 TDialogResult RunModal(QDialog& window) {
+    AddAccessLetters(&window);
     return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
 }
 

@@ -15,7 +15,8 @@ class QWidget;
 
 namespace korvald {
 
-// Shows a dialog's window modally, for a window registered with the port; how it was closed.
+// Shows a dialog's window modally, for a window registered with the port, its labels and buttons
+// with access letters; how it was closed.
 TDialogResult RunModal(QDialog& window);
 
 // Turns "Description|*.EXT" into a file dialog filter that matches either letter case.

@@ -1,5 +1,7 @@
 #include "base/qt/user_config.h"
 
+#include "base/places.h"
+
 #include <QSettings>
 
 namespace korvald {
@@ -12,7 +14,7 @@ TUserConfig::TUserConfig(const std::string& configDir) {
 TUserConfig::~TUserConfig() = default;
 
 QString TUserConfig::FilePath(const std::string& configDir) {
-    return QString::fromStdString(configDir) + QStringLiteral("/constructor.conf");
+    return QString::fromStdString(configDir + "/" + UserConfigFileName);
 }
 
 QVariant TUserConfig::Value(const QString& key) const {

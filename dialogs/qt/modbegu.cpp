@@ -1,5 +1,6 @@
 #include "dialogs/qt/modbegu.h"
 
+#include "base/qt/access_letters.h"
 #include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
@@ -56,9 +57,10 @@ TModBegf::TModBegf(TModBegDialog& dialog, QWidget* parent)
     fields->addRow(QStringLiteral("Точность:"), PrecisionBox);
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
-    rows->addWidget(new QLabel(QStringLiteral("Начальный C++ текст:"), this));
+    rows->addWidget(FieldLabel(QStringLiteral("Начальный C++ текст:"), ForwardMemo, this));
     rows->addWidget(ForwardMemo);
-    rows->addWidget(new QLabel(QStringLiteral("C++ текст (инициализация ресурсов):"), this));
+    rows->addWidget(
+        FieldLabel(QStringLiteral("C++ текст (инициализация ресурсов):"), BeginMemo, this));
     rows->addWidget(BeginMemo);
     AddButtons(this, rows, BitBtn1, BitBtn2);
     resize(480, 620);

@@ -1,5 +1,6 @@
 #include "dialogs/qt/propertyu.h"
 
+#include "base/qt/access_letters.h"
 #include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
@@ -56,16 +57,21 @@ Tpropertyf::Tpropertyf(TNodeProperties& dialog, QWidget* parent)
     TabControl1->addTab(QStringLiteral("До вхождения в узел"));
     TabControl1->addTab(QStringLiteral("После вхождения в узел"));
     OkButton->setDefault(true);
+    TextLabel->setBuddy(TextMemo);
+    InputsLabel->setBuddy(InputsList);
+    OutputsLabel->setBuddy(OutputsList);
+    ConditionLabel->setBuddy(ConditionEdit);
+    LinkTextLabel->setBuddy(LinkTextMemo);
 
     auto* head = new QGridLayout;
-    head->addWidget(new QLabel(QStringLiteral("Номер:"), this), 0, 0);
+    head->addWidget(FieldLabel(QStringLiteral("Номер:"), RenumberBox, this), 0, 0);
     head->addWidget(NumberEdit, 0, 1);
     head->addWidget(RenumberBox, 0, 2);
-    head->addWidget(new QLabel(QStringLiteral("Имя:"), this), 1, 0);
+    head->addWidget(FieldLabel(QStringLiteral("Имя:"), NameEdit, this), 1, 0);
     head->addWidget(NameEdit, 1, 1, 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("Класс:"), this), 2, 0);
+    head->addWidget(FieldLabel(QStringLiteral("Класс:"), ClassBox, this), 2, 0);
     head->addWidget(ClassBox, 2, 1);
-    head->addWidget(new QLabel(QStringLiteral("Плоскость:"), this), 2, 2);
+    head->addWidget(FieldLabel(QStringLiteral("Плоскость:"), LevelEdit, this), 2, 2);
     head->addWidget(LevelEdit, 2, 3);
     head->addWidget(ParamsButton, 3, 1, 1, 2);
 

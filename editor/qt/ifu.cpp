@@ -21,6 +21,7 @@ TFormif::TFormif(TLinkCondition& condition, QWidget* parent)
     setFixedSize(520, 140);
     Label1->setGeometry(12, 8, 206, 20);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setBuddy(Edit1);
     Label2->setGeometry(12, 28, 206, 20);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit1->setGeometry(12, 56, 496, 26);

@@ -1,5 +1,6 @@
 #include "editor/qt/levelu.h"
 
+#include "base/qt/access_letters.h"
 #include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
@@ -31,11 +32,11 @@ TLevelf::TLevelf(TLevelParams& dialog, QWidget* parent)
     InputList->setObjectName(QStringLiteral("InputList"));
     OutputList->setObjectName(QStringLiteral("OutputList"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Имя слоя:"), this), 0, 0);
+    layout->addWidget(FieldLabel(QStringLiteral("Имя слоя:"), Edit1, this), 0, 0);
     layout->addWidget(Edit1, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Вход:"), this), 1, 0);
+    layout->addWidget(FieldLabel(QStringLiteral("Вход:"), InputList, this), 1, 0);
     layout->addWidget(InputList, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Выход:"), this), 2, 0);
+    layout->addWidget(FieldLabel(QStringLiteral("Выход:"), OutputList, this), 2, 0);
     layout->addWidget(OutputList, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

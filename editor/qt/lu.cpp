@@ -21,6 +21,7 @@ Tlevf::Tlevf(TLevelPrompt& prompt, QWidget* parent)
       Prompt(prompt) {
     setWindowTitle(QStringLiteral("Введите уровень"));
     setModal(true);
+    Label1->setBuddy(Edit1);
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);
     layout->addWidget(Edit1, 0, 1);

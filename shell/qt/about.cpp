@@ -27,6 +27,7 @@ TAboutForm::TAboutForm(QWidget* parent)
       Label1(Line(QStringLiteral("Конструктор моделей"), this)),
       Label2(Line(QStringLiteral("системы имитационного моделирования"), this)),
       Label3(Line(QStringLiteral("Korvald"), this)),
+      VersionLabel(new QLabel(QStringLiteral("Версия " KORVALD_VERSION), this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QStringLiteral("О программе"));
     setModal(true);
@@ -44,6 +45,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     layout->addWidget(Label3);
+    layout->addWidget(VersionLabel, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -19,6 +19,7 @@ public:
     QLabel* const Label1;
     QLabel* const Label2;
     QLabel* const Label3;
+    QLabel* const VersionLabel;
     QPushButton* const OKButton;
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/qt/access_letters.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -20,10 +22,12 @@ void KeepFixedSize(QMdiSubWindow* window);
 
 // Puts a window among the frame's windows, freed when it is closed, told when the frame's
 // active window changes, and makes it the active one. It comes up in the given size (its own
-// by default) wholly inside the frame's visible area.
+// by default) wholly inside the frame's visible area; its access letters leave the frame's menu
+// bar its own.
 template <class TWindow>
 QMdiSubWindow* ShowInFrame(QMdiArea* area, TWindow* window, Qt::WindowFlags flags = {},
                            QSize size = {}) {
+    AddAccessLetters(window, area->window());
     QMdiSubWindow* frame = area->addSubWindow(window, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(area, &QMdiArea::subWindowActivated, window, &TWindow::FrameActivated);

@@ -10,7 +10,7 @@ namespace korvald {
 
 class TQuestionPort;
 
-// The help window: the help file in a browser, opened at its contents.
+// The help window: the help file in a browser, opened at its contents; Esc closes it.
 class THelpWindow : public QWidget {
     Q_OBJECT
 

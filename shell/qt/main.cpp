@@ -1,41 +1,33 @@
 #include "base/places.h"
 #include "editor/qt/qt_canvas.h"
 #include "model/document.h"
+#include "shell/command_line.h"
 #include "shell/qt/application.h"
-#include "shell/qt/command_line.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/translation.h"
 
-#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
-int Run(korvald::TApplication& app) {
+std::vector<std::string> Arguments(int argc, char** argv) {
+    return {argv + 1, argv + argc};
+}
+
+int Run(korvald::TApplication& app, const korvald::TCommandLine& command,
+        const korvald::TPlaces& places) {
     QApplication::setApplicationName(QStringLiteral("MB"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvald.constructor"));
     korvald::LoadQtTranslation(app);
-    const korvald::TCommandLine command = korvald::ParseCommandLine(app);
-    if (command.ShowVersion) {
-        std::fputs(korvald::VersionText().c_str(), stdout);
-        return EXIT_SUCCESS;
-    }
-
-    korvald::TDocument document(korvald::ReadSettings(
-        QDir::currentPath().toStdString(),
-        korvald::ProgramDataDirs(QCoreApplication::applicationDirPath().toStdString(),
-                                 KORVALD_SHARE_FROM_BIN),
-        korvald::UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))));
-    if (command.ShowFiles) {
-        std::fputs(korvald::FilesReport(document.Settings()).c_str(), stdout);
-        return EXIT_SUCCESS;
-    }
-
+    korvald::TDocument document(
+        korvald::ReadSettings(places.StartDir, places.DataDirs, places.ConfigDir));
     korvald::RegisterFontSubstitutions();
     korvald::TQtQuestionPort port(nullptr, document.Settings().ConfigDir);
     korvald::RegisterDialogWindows(port);
@@ -55,9 +47,22 @@ int Run(korvald::TApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const korvald::TPlaces places = korvald::ProcessPlaces(KORVALD_SHARE_FROM_BIN);
+    // A text alone is printed before Qt looks for a display, which a machine may not have.
+    if (const auto text =
+            korvald::TextAnswer(korvald::ParseCommandLine(Arguments(argc, argv)), places)) {
+        std::fputs(text->c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
     korvald::TApplication app(argc, argv);
+    // The application has taken its own options out of the arguments; the rest are ours.
+    const korvald::TCommandLine command = korvald::ParseCommandLine(Arguments(argc, argv));
+    if (!command.Unknown.empty()) {
+        std::fputs(korvald::UnknownOptionText(command.Unknown).c_str(), stderr);
+        return korvald::CommandLineMisuse;
+    }
     try {
-        return Run(app);
+        return Run(app, command, places);
     } catch (const std::bad_alloc&) {
         app.SetPort(nullptr);
         app.OutOfMemory();

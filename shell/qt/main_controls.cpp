@@ -220,7 +220,7 @@ void TForm1::BuildMenus() {
     connect(WindowMenu, &QMenu::aboutToShow, this, [this] { UpdateWindowMenu(); });
 
     QMenu* help = Menu(bar, "help_m", QStringLiteral("Помо&щь"));
-    Item(help, TCommand::Help, "Help1", QStringLiteral("&Помощь"));
+    Item(help, TCommand::Help, "Help1", QStringLiteral("&Помощь"), {QKeySequence(Qt::Key_F1)});
     Item(help, TCommand::About, "About", QStringLiteral("&О программе"));
 
     Bind(TCommand::NewFile, [this] { ModelCommands.New(); });

@@ -1,5 +1,6 @@
 #include "shell/qt/optionsu.h"
 
+#include "base/qt/access_letters.h"
 #include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 #include "shell/qt/colorgrid.h"
@@ -18,9 +19,8 @@ constexpr int ControlLeft = 224;
 constexpr int ColourLeft = 256;
 
 // A label ending just before the control it names.
-void PlaceLabel(QWidget* parent, const QString& text, int top, int controlLeft = ControlLeft) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(12, top, controlLeft - 14, 28);
+void PlaceLabel(QWidget* control, const QString& text, int top, int controlLeft = ControlLeft) {
+    FieldLabel(text, control, control->parentWidget())->setGeometry(12, top, controlLeft - 14, 28);
 }
 
 } // namespace
@@ -41,13 +41,13 @@ TOptionsf::TOptionsf(TOptionsDialog& dialog, QWidget* parent)
     font.setPixelSize(20);
     setFont(font);
 
-    PlaceLabel(this, QStringLiteral("Масштаб:"), 14, ScaleLeft);
+    PlaceLabel(Edit1, QStringLiteral("Масштаб:"), 14, ScaleLeft);
     Edit1->setGeometry(ScaleLeft, 14, 64, 28);
-    PlaceLabel(this, QStringLiteral("Показывать имена:"), 54);
+    PlaceLabel(CheckBox1, QStringLiteral("Показывать имена:"), 54);
     CheckBox1->setGeometry(ControlLeft, 54, 24, 28);
-    PlaceLabel(this, QStringLiteral("Панель инструментов:"), 94);
+    PlaceLabel(CheckBox2, QStringLiteral("Панель инструментов:"), 94);
     CheckBox2->setGeometry(ControlLeft, 94, 24, 28);
-    PlaceLabel(this, QStringLiteral("Прямые стрелки:"), 134);
+    PlaceLabel(CheckBox3, QStringLiteral("Прямые стрелки:"), 134);
     CheckBox3->setGeometry(ControlLeft, 134, 24, 28);
 
     ComboBox1->addItems({QStringLiteral("Фигуры"), QStringLiteral("Фон")});

@@ -1,5 +1,6 @@
 #include "shell/qt/searchu.h"
 
+#include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"
 #include "shell/qt/frame_window.h"
 
@@ -50,14 +51,14 @@ Tsearch_f::Tsearch_f(TDocumentSignals& document, TQuestionPort& port, QWidget* p
     ByNumber->setChecked(true);
     auto* number = new QHBoxLayout(sn_Panel);
     number->setContentsMargins(0, 0, 0, 0);
-    number->addWidget(new QLabel(QStringLiteral("Номер:")));
+    number->addWidget(FieldLabel(QStringLiteral("Номер:"), number_e));
     number->addWidget(number_e, 1);
     auto* params = new QGridLayout(sp_Panel);
     params->setContentsMargins(0, 0, 0, 0);
     params->setVerticalSpacing(2);
-    params->addWidget(new QLabel(QStringLiteral("Имя:")), 0, 0);
+    params->addWidget(FieldLabel(QStringLiteral("Имя:"), name_e), 0, 0);
     params->addWidget(name_e, 0, 1);
-    params->addWidget(new QLabel(QStringLiteral("Тип:")), 1, 0);
+    params->addWidget(FieldLabel(QStringLiteral("Тип:"), ComboBox1), 1, 0);
     params->addWidget(ComboBox1, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Go);
@@ -69,7 +70,7 @@ Tsearch_f::Tsearch_f(TDocumentSignals& document, TQuestionPort& port, QWidget* p
     layout->addWidget(sn_Panel);
     layout->addWidget(sp_Panel);
     layout->addLayout(buttons);
-    layout->addWidget(new QLabel(QStringLiteral("Результаты поиска:"), this));
+    layout->addWidget(FieldLabel(QStringLiteral("Результаты поиска:"), ListBox1, this));
     layout->addWidget(ListBox1, 1);
     setFixedSize(ClientSize);
     search_rgClick();

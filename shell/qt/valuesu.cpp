@@ -1,5 +1,6 @@
 #include "shell/qt/valuesu.h"
 
+#include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"
 #include "modelfile/kgf_entry.h"
 #include "shell/qt/frame_window.h"
@@ -37,11 +38,11 @@ TValuesf::TValuesf(TDocumentSignals& document, TQuestionPort& port, QWidget* par
     Label3->setAlignment(Qt::AlignCenter);
 
     auto* fields = new QGridLayout(this);
-    fields->addWidget(new QLabel(QStringLiteral("Имя:"), this), 0, 0);
+    fields->addWidget(FieldLabel(QStringLiteral("Имя:"), Edit1, this), 0, 0);
     fields->addWidget(Edit1, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Значение:"), this), 1, 0);
+    fields->addWidget(FieldLabel(QStringLiteral("Значение:"), Edit2, this), 1, 0);
     fields->addWidget(Edit2, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Тип:"), this), 2, 0);
+    fields->addWidget(FieldLabel(QStringLiteral("Тип:"), ComboBox1, this), 2, 0);
     fields->addWidget(ComboBox1, 2, 1);
     auto* steps = new QHBoxLayout;
     steps->addWidget(previous);

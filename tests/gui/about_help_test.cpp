@@ -23,6 +23,7 @@ private slots:
         QCOMPARE(about.Label1->text(), QStringLiteral("Конструктор моделей"));
         QCOMPARE(about.Label2->text(), QStringLiteral("системы имитационного моделирования"));
         QCOMPARE(about.Label3->text(), QStringLiteral("Korvald"));
+        QCOMPARE(about.VersionLabel->text(), QStringLiteral("Версия " KORVALD_VERSION));
         for (const QLabel* label : {about.Label1, about.Label2, about.Label3})
             QVERIFY(label->font().bold());
         QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 128, 0));

@@ -1,15 +1,17 @@
-// The graph check, program generation, display options, level image, the view switches, and
-// undo and redo.
+// The graph check, program generation, display options, level image, the view switches, undo
+// and redo, About and help.
 #include "app_test_support.h"
 
 #include "base/qt/qt_text.h"
 #include "generator/check_dialog.h"
 #include "shell/about_dialog.h"
 #include "shell/options_dialog.h"
+#include "shell/qt/helpwindow.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMenuBar>
+#include <QTextBrowser>
 
 #include <fstream>
 
@@ -250,6 +252,22 @@ private slots:
                             app.Dir.filePath(QStringLiteral("HELP/MBH.HLP"))));
         app.Trigger("Help1");
         QCOMPARE(app.Errors().size(), 1);
+    }
+
+    void F1OpensTheHelpAndEscClosesIt() {
+        TApp app;
+        QVERIFY(QDir(app.Dir.path()).mkdir(QStringLiteral("HELP")));
+        QVERIFY(QFile::copy(QStringLiteral(KORVALD_SOURCE_DIR "/data/HELP/MBH.HLP"),
+                            app.Dir.filePath(QStringLiteral("HELP/MBH.HLP"))));
+        QTest::keyClick(app.Form.get(), Qt::Key_F1);
+        auto* help = app.Form->findChild<THelpWindow*>();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        // The window asks to be activated; the offscreen platform leaves that to the test.
+        QApplication::setActiveWindow(help);
+        QTest::keyClick(help->Browser, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(app.Errors().isEmpty());
     }
 };
 
