@@ -9,12 +9,14 @@
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/translation.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace korvald;
@@ -337,13 +339,24 @@ private slots:
         port.SetParent(&form);
         form.show();
         QApplication::setActiveWindow(&form);
+        // The window is looked at from a timer, which may also fire while the load paints its
+        // bar: nothing here waits, or the load would wait for the test.
         bool waited = false;
-        WhenModal<TFileOps>([&waited](TFileOps* window) {
-            QTRY_VERIFY(window->BitBtn1->isEnabled());
-            QTest::qWait(50);
-            waited = window->isVisible();
-            window->BitBtn1->click();
+        QElapsedTimer sinceDone;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<TFileOps*>(QApplication::activeModalWidget());
+            if (!window || !window->BitBtn1->isEnabled())
+                return;
+            if (!sinceDone.isValid())
+                sinceDone.start();
+            else if (sinceDone.elapsed() > 50) {
+                waited = true;
+                watch.stop();
+                window->BitBtn1->click();
+            }
         });
+        watch.start(5);
         form.ModelCommands.OpenStartup(model);
         QVERIFY(waited);
         QCOMPARE(form.windowTitle(), QStringLiteral("Конструктор Korvald: Старт"));
