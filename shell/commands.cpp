@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "base/cp1251.h"
 #include "model/document.h"
 
 namespace korvald {
@@ -48,6 +49,33 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::RootLevel, session.ModelOpen);
     OpenWindows(session, enabled);
     return enabled;
+}
+
+TCommandSet CheckedCommands(const TDocument& document) {
+    const TSettings& settings = document.Settings();
+    TCommandSet checked;
+    checked.set(static_cast<std::size_t>(TCommand::ElasticArrows),
+                settings.ElasticLinks != FlagOff);
+    checked.set(static_cast<std::size_t>(TCommand::ShowNames), settings.ShowNames != FlagOff);
+    return checked;
+}
+
+std::string CommandCaption(const TDocument& document, TCommand command) {
+    const char* own = CommandInfo(command).Caption;
+    std::string caption = own ? own : "";
+    const std::string step = command == TCommand::Undo   ? document.UndoName()
+                             : command == TCommand::Redo ? document.RedoName()
+                                                         : std::string();
+    if (step.empty())
+        return caption;
+    caption += ": ";
+    for (const char c : Cp1251ToUtf8(step)) {
+        // A step's name has no access letter.
+        if (c == '&')
+            caption += '&';
+        caption += c;
+    }
+    return caption;
 }
 
 } // namespace korvald

@@ -19,6 +19,13 @@ namespace korvald {
 // with access letters; how it was closed.
 TDialogResult RunModal(QDialog& window);
 
+// Shows the window of a dialog's logic modally over the parent: a window made over the logic.
+template <typename TWindow, typename TLogic>
+TDialogResult ShowModal(TLogic& dialog, QWidget* parent) {
+    TWindow window(dialog, parent);
+    return RunModal(window);
+}
+
 // Turns "Description|*.EXT" into a file dialog filter that matches either letter case.
 QString QtFileFilter(const std::string& filter);
 
@@ -42,6 +49,11 @@ public:
         Windows[typeid(TLogic)] = [window = std::move(window)](TDialog& dialog, QWidget* parent) {
             return window(static_cast<TLogic&>(dialog), parent);
         };
+    }
+
+    // The window of a dialog's logic is a TWindow made over it.
+    template <typename TLogic, typename TWindow> void Register() {
+        Register<TLogic>(ShowModal<TWindow, TLogic>);
     }
 
     void ShowError(const std::string& text) override;

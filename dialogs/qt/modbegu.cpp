@@ -1,7 +1,6 @@
 #include "dialogs/qt/modbegu.h"
 
 #include "base/qt/access_letters.h"
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QComboBox>
@@ -96,11 +95,6 @@ void TModBegf::BitBtn1Click() {
         accept();
 }
 
-TDialogResult ShowModBegWindow(TModBegDialog& dialog, QWidget* parent) {
-    TModBegf window(dialog, parent);
-    return RunModal(window);
-}
-
 TModEndf::TModEndf(TModEndDialog& dialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       OutputEdit(new QLineEdit(this)), LinesEdit(new QLineEdit(this)),
@@ -134,11 +128,6 @@ void TModEndf::BitBtn1Click() {
     Dialog.PageFeed = FromQt(PageFeedBox->currentText());
     if (Dialog.Ok())
         accept();
-}
-
-TDialogResult ShowModEndWindow(TModEndDialog& dialog, QWidget* parent) {
-    TModEndf window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

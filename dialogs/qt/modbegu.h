@@ -40,8 +40,6 @@ private:
     void BitBtn1Click();
 };
 
-TDialogResult ShowModBegWindow(TModBegDialog& dialog, QWidget* parent);
-
 // The window of the model end options, "ModEnd".
 class TModEndf : public QDialog {
     Q_OBJECT
@@ -63,7 +61,5 @@ private:
 
     void BitBtn1Click();
 };
-
-TDialogResult ShowModEndWindow(TModEndDialog& dialog, QWidget* parent);
 
 } // namespace korvald

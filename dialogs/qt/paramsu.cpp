@@ -1,6 +1,5 @@
 #include "dialogs/qt/paramsu.h"
 
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QComboBox>
@@ -105,11 +104,6 @@ void TParamsf::BitBtn1Click() {
     }
     if (Dialog.Ok())
         accept();
-}
-
-TDialogResult ShowParamsWindow(TNodeParams& dialog, QWidget* parent) {
-    TParamsf window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

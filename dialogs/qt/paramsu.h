@@ -42,6 +42,4 @@ private:
     void BitBtn1Click();
 };
 
-TDialogResult ShowParamsWindow(TNodeParams& dialog, QWidget* parent);
-
 } // namespace korvald

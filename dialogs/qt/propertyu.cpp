@@ -1,7 +1,6 @@
 #include "dialogs/qt/propertyu.h"
 
 #include "base/qt/access_letters.h"
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QComboBox>
@@ -214,11 +213,6 @@ void Tpropertyf::OkClick() {
     Collect();
     if (Dialog.Ok())
         accept();
-}
-
-TDialogResult ShowPropertyWindow(TNodeProperties& dialog, QWidget* parent) {
-    Tpropertyf window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

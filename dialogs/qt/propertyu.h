@@ -64,6 +64,4 @@ private:
     void OkClick();
 };
 
-TDialogResult ShowPropertyWindow(TNodeProperties& dialog, QWidget* parent);
-
 } // namespace korvald

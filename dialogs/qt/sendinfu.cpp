@@ -1,6 +1,6 @@
 #include "dialogs/qt/sendinfu.h"
 
-#include "base/qt/qt_question_port.h"
+#include "base/qt/qt_text.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,11 +26,6 @@ void Tsendinf::showEvent(QShowEvent* event) {
     Dialog.Activate();
     Memo1->setPlainText(QtList(Dialog.Lines).join(QLatin1Char('\n')));
     QDialog::showEvent(event);
-}
-
-TDialogResult ShowAccountsWindow(TAccountsDialog& dialog, QWidget* parent) {
-    Tsendinf window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

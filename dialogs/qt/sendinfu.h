@@ -26,6 +26,4 @@ private:
     TAccountsDialog& Dialog;
 };
 
-TDialogResult ShowAccountsWindow(TAccountsDialog& dialog, QWidget* parent);
-
 } // namespace korvald

@@ -1,6 +1,5 @@
 #include "editor/qt/ifu.h"
 
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QLabel>
@@ -55,11 +54,6 @@ void TFormif::BitBtn1Click() {
     TakeText(Condition.Typed, Condition.Condition, Edit1->text());
     if (Condition.Ok())
         accept();
-}
-
-TDialogResult ShowLinkCondition(TLinkCondition& condition, QWidget* parent) {
-    TFormif window(condition, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

@@ -33,6 +33,4 @@ private:
     void BitBtn1Click();
 };
 
-TDialogResult ShowLinkCondition(TLinkCondition& condition, QWidget* parent);
-
 } // namespace korvald

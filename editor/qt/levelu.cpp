@@ -1,7 +1,6 @@
 #include "editor/qt/levelu.h"
 
 #include "base/qt/access_letters.h"
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QComboBox>
@@ -62,11 +61,6 @@ void TLevelf::BitBtn1Click() {
     Dialog.Output = static_cast<std::size_t>(std::max(0, OutputList->currentIndex()));
     if (Dialog.Ok())
         accept();
-}
-
-TDialogResult ShowLevelParams(TLevelParams& dialog, QWidget* parent) {
-    TLevelf window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

@@ -32,6 +32,4 @@ private:
     void BitBtn1Click();
 };
 
-TDialogResult ShowLevelParams(TLevelParams& dialog, QWidget* parent);
-
 } // namespace korvald

@@ -1,6 +1,5 @@
 #include "editor/qt/lu.h"
 
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QGridLayout>
@@ -48,11 +47,6 @@ void Tlevf::BitBtn1Click() {
 void Tlevf::reject() {
     if (Prompt.MayClose())
         QDialog::reject();
-}
-
-TDialogResult ShowLevelPrompt(TLevelPrompt& prompt, QWidget* parent) {
-    Tlevf window(prompt, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

@@ -34,6 +34,4 @@ private:
     void BitBtn1Click();
 };
 
-TDialogResult ShowLevelPrompt(TLevelPrompt& prompt, QWidget* parent);
-
 } // namespace korvald

@@ -1,6 +1,5 @@
 #include "generator/qt/checku.h"
 
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QGroupBox>
@@ -35,11 +34,6 @@ void Tcheckf::showEvent(QShowEvent* event) {
         lines << ToQt(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     QDialog::showEvent(event);
-}
-
-TDialogResult ShowCheckWindow(TCheckDialog& dialog, QWidget* parent) {
-    Tcheckf window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

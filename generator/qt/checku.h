@@ -30,6 +30,4 @@ private:
     TCheckDialog& Dialog;
 };
 
-TDialogResult ShowCheckWindow(TCheckDialog& dialog, QWidget* parent);
-
 } // namespace korvald

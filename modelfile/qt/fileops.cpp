@@ -1,6 +1,5 @@
 #include "modelfile/qt/fileops.h"
 
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 
 #include <QCloseEvent>
@@ -82,11 +81,6 @@ void TFileOps::closeEvent(QCloseEvent* event) {
 void TFileOps::reject() {
     if (!Busy)
         QDialog::reject();
-}
-
-TDialogResult ShowFileOpsWindow(TFileOpDialog& dialog, QWidget* parent) {
-    TFileOps window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

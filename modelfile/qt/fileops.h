@@ -38,6 +38,4 @@ private:
     void ShowPosition(int position);
 };
 
-TDialogResult ShowFileOpsWindow(TFileOpDialog& dialog, QWidget* parent);
-
 } // namespace korvald

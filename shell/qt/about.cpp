@@ -1,6 +1,5 @@
 #include "shell/qt/about.h"
 
-#include "base/qt/qt_question_port.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -21,7 +20,7 @@ QLabel* Line(const QString& text, QWidget* parent) {
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* parent)
+TAboutForm::TAboutForm(TAboutDialog&, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       Label1(Line(QStringLiteral("Конструктор моделей"), this)),
@@ -55,11 +54,6 @@ void TAboutForm::showEvent(QShowEvent* event) {
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
-}
-
-TDialogResult ShowAboutWindow(TAboutDialog&, QWidget* parent) {
-    TAboutForm about(parent);
-    return RunModal(about);
 }
 
 } // namespace korvald

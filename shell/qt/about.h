@@ -9,12 +9,13 @@ class QPushButton;
 
 namespace korvald {
 
-// The About box: made when it is opened and destroyed when it is closed.
+// The About box: made when it is opened and destroyed when it is closed. Its logic holds nothing;
+// it is made over it as every modal window is.
 class TAboutForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutForm(QWidget* parent = nullptr);
+    explicit TAboutForm(TAboutDialog& dialog, QWidget* parent = nullptr);
 
     QLabel* const Label1;
     QLabel* const Label2;
@@ -25,7 +26,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
-
-TDialogResult ShowAboutWindow(TAboutDialog& dialog, QWidget* parent);
 
 } // namespace korvald

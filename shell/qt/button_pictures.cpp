@@ -29,6 +29,8 @@ void DrawPage(QPainter& p, const QRect& r) {
 void DrawTool(QPainter& p, TToolPicture picture) {
     p.setPen(QPen(Qt::black, 1));
     switch (picture) {
+    case TToolPicture::None:
+        break;
     case TToolPicture::New:
         DrawPage(p, {5, 2, 14, 19});
         break;

@@ -1,24 +1,10 @@
 #pragma once
 
+#include "shell/commands.h"
+
 #include <QIcon>
 
 namespace korvald {
-
-enum class TToolPicture {
-    New,
-    Open,
-    Save,
-    Search,
-    Properties,
-    Copy,
-    Paste,
-    Up,
-    Tree,
-    Analyse,
-    Generate,
-    Settings,
-    Help,
-};
 
 // The toolbar's button pictures, drawn rather than loaded so the program needs no image files.
 QIcon ToolPicture(TToolPicture picture);

@@ -1,30 +1,25 @@
-// The commands that open the node and model dialogs, the variables window and the chart of
-// accounts. Each dialog from its opening to its closing button is one step of the history.
+// The windows that the commands show: the node and model dialogs, the variables window, the
+// level tree and the search windows, the level image's file and the help. Each dialog from its
+// opening to its closing button is one step of the history.
 #include "shell/qt/main_window.h"
 
 #include "base/cp1251.h"
-#include "dialogs/accounts.h"
 #include "dialogs/dialog_session.h"
 #include "dialogs/model_options.h"
 #include "dialogs/node_properties.h"
+#include "shell/level_commands.h"
+#include "shell/qt/helpwindow.h"
+#include "shell/qt/image_export.h"
+#include "shell/qt/searchu.h"
+#include "shell/qt/treeu.h"
 #include "shell/qt/valuesu.h"
+
+#include <QMenu>
 
 namespace korvald {
 
-void TForm1::BindDialogCommands() {
-    Bind(TCommand::Properties, [this] { propertiesClick(); });
-    Bind(TCommand::ModBeg, [this] { ModBegClick(); });
-    Bind(TCommand::ModEnd, [this] { ModEndClick(); });
-    Bind(TCommand::Variables, [this] { ValuesClick(); });
-    Bind(TCommand::Accounts, [this] { accountsClick(); });
-}
-
 void TForm1::Prop_serve(int node) {
     ShowNodeProperties(Doc, Questions, node);
-}
-
-void TForm1::propertiesClick() {
-    Prop_serve(Doc.Session().SelNode);
 }
 
 void TForm1::ModBegClick() {
@@ -45,9 +40,33 @@ void TForm1::ValuesClick() {
     Doc.MarkModified();
 }
 
-void TForm1::accountsClick() {
-    TAccountsDialog dialog(Doc.Model());
-    Questions.ShowDialog(dialog);
+void TForm1::OpenTree() {
+    TTreef* tree = OpenTreeWindow(MdiArea, Signals);
+    connect(tree, &TTreef::PopupRequested, this,
+            [this](const QPoint& globalPos) { PopupMenu2->popup(globalPos); });
+}
+
+void TForm1::searchClick() {
+    Tsearch_f* search = OpenSearchWindow(MdiArea, Signals, Questions);
+    connect(search, &Tsearch_f::PopupRequested, this,
+            [this](const QPoint& globalPos) { PopupMenu2->popup(globalPos); });
+    connect(search, &Tsearch_f::LevelRequested, this,
+            [this](int node) { ShowFoundNode(Doc, *this, node); });
+}
+
+void TForm1::save_imageClick() {
+    Tpaintf* level = ActiveLevelWindow();
+    if (!level) {
+        Questions.ShowError(ImageExportRefusal());
+        return;
+    }
+    SaveLevelImage(level->ClientImage(), Questions);
+}
+
+void TForm1::Help1Click() {
+    if (!HelpWindow)
+        HelpWindow = new THelpWindow(this);
+    HelpWindow->ShowHelp(HelpFile(Doc.Settings()), Questions);
 }
 
 } // namespace korvald

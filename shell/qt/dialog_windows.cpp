@@ -15,18 +15,18 @@
 namespace korvald {
 
 void RegisterDialogWindows(TQtQuestionPort& port) {
-    port.Register<TCheckDialog>(ShowCheckWindow);
-    port.Register<TFileOpDialog>(ShowFileOpsWindow);
-    port.Register<TOptionsDialog>(ShowOptionsWindow);
-    port.Register<TAboutDialog>(ShowAboutWindow);
-    port.Register<TLevelPrompt>(ShowLevelPrompt);
-    port.Register<TLinkCondition>(ShowLinkCondition);
-    port.Register<TNodeProperties>(ShowPropertyWindow);
-    port.Register<TNodeParams>(ShowParamsWindow);
-    port.Register<TModBegDialog>(ShowModBegWindow);
-    port.Register<TModEndDialog>(ShowModEndWindow);
-    port.Register<TAccountsDialog>(ShowAccountsWindow);
-    port.Register<TLevelParams>(ShowLevelParams);
+    port.Register<TCheckDialog, Tcheckf>();
+    port.Register<TFileOpDialog, TFileOps>();
+    port.Register<TOptionsDialog, TOptionsf>();
+    port.Register<TAboutDialog, TAboutForm>();
+    port.Register<TLevelPrompt, Tlevf>();
+    port.Register<TLinkCondition, TFormif>();
+    port.Register<TNodeProperties, Tpropertyf>();
+    port.Register<TNodeParams, TParamsf>();
+    port.Register<TModBegDialog, TModBegf>();
+    port.Register<TModEndDialog, TModEndf>();
+    port.Register<TAccountsDialog, Tsendinf>();
+    port.Register<TLevelParams, TLevelf>();
 }
 
 } // namespace korvald

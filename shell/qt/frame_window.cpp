@@ -1,8 +1,36 @@
 #include "shell/qt/frame_window.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace korvald {
+namespace {
+
+constexpr const char* WindowEntryProperty = "korvaldWindowEntry";
+
+QList<QMdiSubWindow*> OpenWindows(QMdiArea* area, QMdiArea::WindowOrder order) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area->subWindowList(order))
+        if (!window->isHidden() && !window->isMinimized())
+            windows << window;
+    return windows;
+}
+
+// The minimised windows line the bottom of the frame; the others are arranged in what is left
+// above them.
+QSize ArrangeArea(QMdiArea* area) {
+    ArrangeIcons(area);
+    QSize free = area->viewport()->size();
+    for (QMdiSubWindow* window : area->subWindowList())
+        if (!window->isHidden() && window->isMinimized())
+            free.setHeight(std::min(free.height(), window->y()));
+    return free;
+}
+
+} // namespace
 
 void KeepInFrame(QMdiArea* area, QMdiSubWindow* window) {
     if (window->isMaximized() || window->isMinimized())
@@ -27,6 +55,86 @@ void KeepFixedSize(QMdiSubWindow* window) {
                          if (state & Qt::WindowMaximized)
                              QTimer::singleShot(0, window, [window] { window->showNormal(); });
                      });
+}
+
+void ShowSubWindow(QMdiArea* area, QMdiSubWindow* window) {
+    if (window->isMinimized())
+        window->showNormal();
+    area->setActiveSubWindow(window);
+}
+
+QPoint CascadePlace(int index, QSize area, QSize size, int step) {
+    const int fit = std::max(
+        1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    const int offset = (index % fit) * step;
+    return {offset, offset};
+}
+
+void ArrangeIcons(QMdiArea* area) {
+    const int bottom = area->viewport()->height();
+    int left = 0;
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        if (window->isHidden() || !window->isMinimized())
+            continue;
+        window->move(left, bottom - window->height());
+        left += window->width();
+    }
+}
+
+void TileWindows(QMdiArea* area, Qt::Orientation orientation) {
+    const QSize free = ArrangeArea(area);
+    const QList<QMdiSubWindow*> windows = OpenWindows(area, QMdiArea::CreationOrder);
+    const auto count = static_cast<int>(windows.size());
+    const bool sideBySide = orientation == Qt::Horizontal;
+    const int extent = sideBySide ? free.width() : free.height();
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized())
+            window->showNormal();
+        const int from = i * extent / count;
+        const int size = (i + 1) * extent / count - from;
+        window->setGeometry(sideBySide ? QRect(from, 0, size, free.height())
+                                       : QRect(0, from, free.width(), size));
+    }
+}
+
+// Each window a title bar lower and further right than the one behind it, so that no window
+// covers the title bar of one behind it and the front one stays in front.
+void CascadeWindows(QMdiArea* area, QSize smallest) {
+    const QSize free = ArrangeArea(area);
+    const QList<QMdiSubWindow*> windows = OpenWindows(area, QMdiArea::StackingOrder);
+    if (windows.isEmpty())
+        return;
+    const int step = std::max(TitleStep, windows.front()->widget()->y());
+    const auto count = static_cast<int>(windows.size());
+    const QSize size(
+        std::max(free.width() - (count - 1) * step, std::min(smallest.width(), free.width())),
+        std::max(free.height() - (count - 1) * step, std::min(smallest.height(), free.height())));
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized())
+            window->showNormal();
+        window->setGeometry(QRect(CascadePlace(i, free, size, step), size));
+        window->raise();
+    }
+}
+
+void ListWindows(QMenu* menu, QMdiArea* area) {
+    for (QAction* action : menu->actions())
+        if (action->property(WindowEntryProperty).toBool())
+            delete action;
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        if (window->isHidden())
+            continue;
+        QAction* entry = menu->addAction(window->windowTitle());
+        entry->setProperty(WindowEntryProperty, true);
+        entry->setCheckable(true);
+        entry->setChecked(window == area->currentSubWindow());
+        QObject::connect(entry, &QAction::triggered, area, [area, target = QPointer(window)] {
+            if (target)
+                ShowSubWindow(area, target);
+        });
+    }
 }
 
 } // namespace korvald

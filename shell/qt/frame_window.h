@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+class QMenu;
+
 namespace korvald {
 
 // A window that cannot be resized or maximised: a close box alone.
@@ -19,6 +21,32 @@ void KeepInFrame(QMdiArea* area, QMdiSubWindow* window);
 // A window with a fixed border keeps its size whatever the frame does to its windows: it is
 // never maximised with the others, and cascading or tiling moves it without stretching it.
 void KeepFixedSize(QMdiSubWindow* window);
+
+// Brings a window of the frame to the front, restored when it was minimised.
+void ShowSubWindow(QMdiArea* area, QMdiSubWindow* window);
+
+// The height of a title bar: how far each window of a cascade stands below and right of the one
+// before.
+inline constexpr int TitleStep = 24;
+
+// Where the index-th of a cascade of windows of that size stands, starting again at the corner
+// where it would leave the area.
+QPoint CascadePlace(int index, QSize area, QSize size, int step = TitleStep);
+
+// The minimised windows in a row along the bottom of the frame.
+void ArrangeIcons(QMdiArea* area);
+
+// The windows that are not minimised side by side (Qt::Horizontal) or one above the other, in
+// the order they were made, over the part of the frame above the minimised ones.
+void TileWindows(QMdiArea* area, Qt::Orientation orientation);
+
+// The windows that are not minimised overlapping, back to front, each at least `smallest` where
+// the frame allows.
+void CascadeWindows(QMdiArea* area, QSize smallest);
+
+// The frame's windows listed at the end of its window menu, the active one checked; choosing one
+// brings it to the front.
+void ListWindows(QMenu* menu, QMdiArea* area);
 
 // Puts a window among the frame's windows, freed when it is closed, told when the frame's
 // active window changes, and makes it the active one. It comes up in the given size (its own

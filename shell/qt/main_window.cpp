@@ -3,37 +3,28 @@
 #include "base/cp1251.h"
 #include "base/qt/qt_text.h"
 #include "editor/figures.h"
-#include "shell/about_dialog.h"
 #include "shell/qt/button_pictures.h"
-#include "shell/qt/helpwindow.h"
 #include "shell/qt/status_bar.h"
 #include "shell/status.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace korvald {
 
 TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
     : QMainWindow(parent), Editor(document, *this), ModelCommands(document, port, *this),
-      MdiArea(new QMdiArea), PopupMenu1(new QMenu(this)), PopupMenu2(new QMenu(this)),
-      Doc(document), Questions(port), Signals(document), Config(document.Settings().ConfigDir) {
+      MdiArea(new QMdiArea), Doc(document), Questions(port), Signals(document),
+      Config(document.Settings().ConfigDir) {
     setWindowTitle(QStringLiteral("Конструктор Korvald"));
     setWindowIcon(FigurePicture(FigDoubleSquare, QSize(64, 64)));
     setAcceptDrops(true);
 
+    BindCommands();
     BuildMenus();
-    BuildPopupMenu();
-    BuildListMenu();
-    BindDialogCommands();
-    BindLevelCommands();
     // The controls' font; the menus keep the platform's.
     auto* central = new QWidget;
     QFont times(QStringLiteral("Times New Roman"));
@@ -55,9 +46,8 @@ TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
 
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TForm1::SubWindowActivated);
     connect(&Signals, &TDocumentSignals::Changed, this, &TForm1::Changed);
-    ComboBox1->setCurrentIndex(0);
     PanelTB->setVisible(Doc.Settings().ShowToolbar != FlagOff);
-    UpdateCommands();
+    CommandControls.Update();
     UpdateRecentMenu();
     RestorePlace();
 }
@@ -81,16 +71,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // Every view follows the document: the caption its name, the status panels and the commands
-// everything, the palette its choices, the toolbar the settings.
+// everything, the toolbar the settings.
 void TForm1::Changed(const TChange& change) {
     if (change.ModelWide)
         ShowCaption();
-    if (change.Session)
-        ShowPaletteCaptions();
     if (change.Settings)
         PanelTB->setVisible(Doc.Settings().ShowToolbar != FlagOff);
     ShowStatus(LastStatus.x(), LastStatus.y());
-    UpdateCommands();
+    CommandControls.Update();
 }
 
 void TForm1::ShowStatus(int x, int y) {
@@ -107,31 +95,6 @@ void TForm1::RefreshLevel(int level) {
 
 void TForm1::ShowCaption() {
     setWindowTitle(QStringLiteral("Конструктор Korvald: ") + ToQt(Doc.Model().ModelName));
-}
-
-void TForm1::PaletteStripClick(int figure) {
-    Doc.ChangeSession([figure](TSession& session) { StepPaletteChoice(session, figure); });
-}
-
-void TForm1::ShowPaletteCaptions() {
-    for (std::size_t figure = 0; figure < Strips.size(); ++figure) {
-        if (!Strips[figure])
-            continue;
-        const int group = static_cast<int>(figure);
-        if (const auto kind = PaletteKind(group, Doc.Session().PaletteChoice[figure]))
-            Strips[figure]->setText(QString::fromUtf8(KindCaption(*kind)));
-    }
-}
-
-void TForm1::Help1Click() {
-    if (!HelpWindow)
-        HelpWindow = new THelpWindow(this);
-    HelpWindow->ShowHelp(HelpFile(Doc.Settings()), Questions);
-}
-
-void TForm1::AboutClick() {
-    TAboutDialog about;
-    Questions.ShowDialog(about);
 }
 
 } // namespace korvald

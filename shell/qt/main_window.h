@@ -7,20 +7,17 @@
 #include "model/document.h"
 #include "model/qt/document_signals.h"
 #include "shell/commands.h"
+#include "shell/level_commands.h"
 #include "shell/model_commands.h"
+#include "shell/qt/command_controls.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
 
-#include <array>
-#include <functional>
 #include <string>
-#include <vector>
 
 class QAction;
-class QComboBox;
-class QLabel;
 class QMdiSubWindow;
 class QMenu;
 class QWidget;
@@ -31,10 +28,11 @@ class THelpWindow;
 class TStatusPanels;
 
 // The main window: a frame of level windows with the toolbar, the palette, the model panel, the
-// status panels and the menus. It changes the model only through the document and follows the
-// document's notices; every question and modal window goes through the port. It keeps the
-// recent models and its own place on the screen in the user's configuration.
-class TForm1 : public QMainWindow, private TLevelHost, private TModelHost {
+// status panels and the menus, all built from the table of commands. It changes the model only
+// through the document and follows the document's notices; every question and modal window
+// goes through the port. The commands decide in the core; the window shows the windows they
+// open. It keeps the recent models and its own place on the screen in the user's configuration.
+class TForm1 : public QMainWindow, private TLevelHost, private TModelHost, private TFrameHost {
     Q_OBJECT
 
 public:
@@ -44,7 +42,7 @@ public:
     QStringList RecentFiles() const;
 
     // Shows the window of a level, creating it if needed.
-    void CreateChild(int level);
+    void CreateChild(int level) override;
     void ChildBorn() override;
     void ShowStatus(int x, int y) override;
     void Prop_serve(int node) override;
@@ -59,44 +57,9 @@ public:
     Tpaintf* ActiveLevelWindow() const;
     Tpaintf* NewestLevelWindow() const { return Newest.data(); }
 
-    void N1Click();
-    void save_imageClick();
-    void linearClick();
-    void PopupMenu1Popup();
-    void elastic_arrowsClick();
-    void show_namesClick();
-    void UpLevelClick();
-    void ComboBox1Change(int index);
-    void tilev_mClick();
-    void tileh_mClick();
-    void cascade_mClick();
-    void arrange_icons_mClick();
-    void Help1Click();
-    void AboutClick();
-    void UndoClick();
-    void RedoClick();
-    void PaletteStripClick(int figure);
-    // The node and model dialogs, the variables window and the chart of accounts.
-    void propertiesClick();
-    void ModBegClick();
-    void ModEndClick();
-    void ValuesClick();
-    void accountsClick();
-    // The level tree, search, the node clipboard, clearing a level, the level parameters and
-    // the list popup menu of the tree and the search results.
-    void treeClick();
-    void searchClick();
-    void copyn_mClick();
-    void insertn_mClick();
-    void Del_allClick();
-    void LevelpClick();
-    void paramsClick();
-    void go_thereClick();
-    void copynClick();
-
     QMdiArea* const MdiArea;
-    QMenu* const PopupMenu1;
-    QMenu* const PopupMenu2; // the list popup menu
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr; // the list popup menu
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,56 +78,43 @@ private:
 
     QWidget* PanelTB = nullptr;
     TStatusPanels* PanelInf = nullptr;
-    QComboBox* ComboBox1 = nullptr;
     QMenu* WindowMenu = nullptr;
     QMenu* FileMenu = nullptr;
-    QAction* RecentPlace = nullptr;   // the recent models stand before it
-    std::array<QLabel*, 11> Strips{}; // the palette's caption strips by figure code
+    QAction* RecentPlace = nullptr; // the recent models stand before it
 
-    static constexpr std::size_t CommandCount = static_cast<std::size_t>(TCommand::Count);
-    // The controls that start each command, and its handler; a command without a handler is not
-    // built yet and its controls stay disabled.
-    std::array<std::vector<QObject*>, CommandCount> Controls;
-    std::array<std::function<void()>, CommandCount> Handlers;
+    TCommandControls CommandControls{Doc, this};
 
+    void BindCommands();
     void BuildMenus();
     QWidget* BuildToolbar();
     QWidget* BuildToolColumn();
-    void BuildPopupMenu();
-    void BindDialogCommands();
-    void BuildListMenu();
-    void BindLevelCommands();
-    // A double click on a search result: the node's level with the node selected.
-    void ShowNodeLevel(int node);
-    void UpdateWindowMenu();
-    void UpdateRecentMenu();
-    // The model is in that file now: it is the newest recent one.
+    void Changed(const TChange& change);
+    void ShowCaption();
+
+    // The windows the commands show.
+    void OpenTree() override;
+    void searchClick();
+    void save_imageClick();
+    void Help1Click();
+    void ModBegClick();
+    void ModEndClick();
+    void ValuesClick();
+
+    // The model file and the recent models.
     void FileUsed(const std::string& path) override;
     void ModelLeaving() override;
     void ModelShown() override;
+    void UpdateRecentMenu();
     QSize InitialSize() const;
     // The window's size and place from the last run, or the initial size on the first.
     void RestorePlace();
     void KeepPlace();
 
-    QAction* Item(QMenu* menu, TCommand command, const char* name, const QString& text,
-                  const QList<QKeySequence>& keys = {});
-    void AddControl(TCommand command, QObject* control);
-    void Bind(TCommand command, std::function<void()> handler);
-    void UpdateCommands();
-
-    void Changed(const TChange& change);
-    void ShowCaption();
-    void ShowPaletteCaptions();
-
+    // The size a level window comes up in, which a cascade keeps where the frame allows.
+    static constexpr QSize NewWindowSize{344, 251};
     Tpaintf* NewLevelWindow();
     QMdiSubWindow* SubWindowOf(int level) const;
-    QPoint NextPlace() const;
-    void ShowSubWindow(QMdiSubWindow* window);
     void CloseLevelWindows();
-    QList<QMdiSubWindow*> OpenWindows(QMdiArea::WindowOrder order) const;
-    QSize ArrangeArea();
-    void Tile(Qt::Orientation orientation);
     void SubWindowActivated(QMdiSubWindow* window);
 };
 

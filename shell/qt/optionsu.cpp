@@ -1,7 +1,6 @@
 #include "shell/qt/optionsu.h"
 
 #include "base/qt/access_letters.h"
-#include "base/qt/qt_question_port.h"
 #include "base/qt/qt_text.h"
 #include "shell/qt/colorgrid.h"
 
@@ -115,11 +114,6 @@ void TOptionsf::BitBtn1Click() {
     Dialog.ElasticLinks = CheckBox3->isChecked();
     Dialog.Ok();
     accept();
-}
-
-TDialogResult ShowOptionsWindow(TOptionsDialog& dialog, QWidget* parent) {
-    TOptionsf window(dialog, parent);
-    return RunModal(window);
 }
 
 } // namespace korvald

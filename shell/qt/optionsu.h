@@ -47,6 +47,4 @@ private:
     void BitBtn1Click();
 };
 
-TDialogResult ShowOptionsWindow(TOptionsDialog& dialog, QWidget* parent);
-
 } // namespace korvald

@@ -1,6 +1,7 @@
 #include "shell/qt/about.h"
 #include "shell/qt/helpwindow.h"
 
+#include "base/qt/qt_question_port.h"
 #include "gui/support/gui_support.h"
 
 #include <QLabel>
@@ -18,7 +19,8 @@ class AboutHelpTest : public QObject {
 
 private slots:
     void AboutBoxTexts() {
-        TAboutForm about;
+        TAboutDialog logic;
+        TAboutForm about(logic);
         QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(about.Label1->text(), QStringLiteral("Конструктор моделей"));
         QCOMPARE(about.Label2->text(), QStringLiteral("системы имитационного моделирования"));
@@ -39,7 +41,7 @@ private slots:
             QTest::mouseClick(about->OKButton, Qt::LeftButton);
         });
         TAboutDialog dialog;
-        QCOMPARE(ShowAboutWindow(dialog, nullptr), TDialogResult::Ok);
+        QCOMPARE(ShowModal<TAboutForm>(dialog, nullptr), TDialogResult::Ok);
         QVERIFY(shown.isNull() == true);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }

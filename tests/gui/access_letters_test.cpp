@@ -3,6 +3,7 @@
 #include "app_test_support.h"
 
 #include "base/qt/access_letters.h"
+#include "base/qt/qt_question_port.h"
 #include "dialogs/accounts.h"
 #include "dialogs/model_options.h"
 #include "dialogs/node_params.h"
@@ -79,14 +80,13 @@ QStringList Problems(QWidget* window, QWidget* around = nullptr) {
 
 // Shows the dialog's window as the port does and takes its problems once it is up.
 template <typename TWindow, typename TLogic>
-QStringList ModalProblems(TDialogResult (*show)(TLogic&, QWidget*), TLogic& logic,
-                          QWidget* parent) {
+QStringList ModalProblems(TLogic& logic, QWidget* parent) {
     QStringList problems{QStringLiteral("the window never came up")};
     WhenModal<TWindow>([&problems](TWindow* window) {
         problems = Problems(window);
         window->done(QDialog::Rejected);
     });
-    show(logic, parent);
+    ShowModal<TWindow>(logic, parent);
     return problems;
 }
 
@@ -126,68 +126,68 @@ const TWindowCheck Windows[] = {
     {"ModBeg",
      [](TApp& app, const TSample&) {
          TModBegDialog logic(app.Doc, app.Port);
-         return ModalProblems<TModBegf>(ShowModBegWindow, logic, app.Form.get());
+         return ModalProblems<TModBegf>(logic, app.Form.get());
      }},
     {"ModEnd",
      [](TApp& app, const TSample&) {
          TModEndDialog logic(app.Doc, app.Port);
-         return ModalProblems<TModEndf>(ShowModEndWindow, logic, app.Form.get());
+         return ModalProblems<TModEndf>(logic, app.Form.get());
      }},
     {"AG parameters",
      [](TApp& app, const TSample& nodes) {
          TNodeParams logic(app.Doc, app.Port, nodes.AG);
-         return ModalProblems<TParamsf>(ShowParamsWindow, logic, app.Form.get());
+         return ModalProblems<TParamsf>(logic, app.Form.get());
      }},
     {"CR parameters",
      [](TApp& app, const TSample& nodes) {
          TNodeParams logic(app.Doc, app.Port, nodes.CR);
-         return ModalProblems<TParamsf>(ShowParamsWindow, logic, app.Form.get());
+         return ModalProblems<TParamsf>(logic, app.Form.get());
      }},
     {"node properties",
      [](TApp& app, const TSample& nodes) {
          TNodeProperties logic(app.Doc, app.Port, nodes.CR);
-         return ModalProblems<Tpropertyf>(ShowPropertyWindow, logic, app.Form.get());
+         return ModalProblems<Tpropertyf>(logic, app.Form.get());
      }},
     {"chart of accounts",
      [](TApp& app, const TSample&) {
          TAccountsDialog logic(app.Model());
-         return ModalProblems<Tsendinf>(ShowAccountsWindow, logic, app.Form.get());
+         return ModalProblems<Tsendinf>(logic, app.Form.get());
      }},
     {"link condition",
      [](TApp& app, const TSample& nodes) {
          TLinkCondition logic(app.Doc, app.Port, nodes.AG, nodes.CR);
-         return ModalProblems<TFormif>(ShowLinkCondition, logic, app.Form.get());
+         return ModalProblems<TFormif>(logic, app.Form.get());
      }},
     {"level parameters",
      [](TApp& app, const TSample&) {
          TLevelParams logic(app.Doc, app.Port);
-         return ModalProblems<TLevelf>(ShowLevelParams, logic, app.Form.get());
+         return ModalProblems<TLevelf>(logic, app.Form.get());
      }},
     {"sublevel prompt",
      [](TApp& app, const TSample&) {
          int entered = 0;
          TLevelPrompt logic(10, entered, app.Port);
-         return ModalProblems<Tlevf>(ShowLevelPrompt, logic, app.Form.get());
+         return ModalProblems<Tlevf>(logic, app.Form.get());
      }},
     {"graph check",
      [](TApp& app, const TSample&) {
          TCheckDialog logic(app.Model());
-         return ModalProblems<Tcheckf>(ShowCheckWindow, logic, app.Form.get());
+         return ModalProblems<Tcheckf>(logic, app.Form.get());
      }},
     {"file operation",
      [](TApp& app, const TSample&) {
          TFileOpDialog logic(app.Port, "file", [](const TProgress&) { return TFileResult{}; });
-         return ModalProblems<TFileOps>(ShowFileOpsWindow, logic, app.Form.get());
+         return ModalProblems<TFileOps>(logic, app.Form.get());
      }},
     {"display options",
      [](TApp& app, const TSample&) {
          TOptionsDialog logic(app.Doc, app.Port);
-         return ModalProblems<TOptionsf>(ShowOptionsWindow, logic, app.Form.get());
+         return ModalProblems<TOptionsf>(logic, app.Form.get());
      }},
     {"About",
      [](TApp& app, const TSample&) {
          TAboutDialog logic;
-         return ModalProblems<TAboutForm>(ShowAboutWindow, logic, app.Form.get());
+         return ModalProblems<TAboutForm>(logic, app.Form.get());
      }},
     {"search", [](TApp& app, const TSample&) { return FrameProblems<Tsearch_f>(app, "search_m"); }},
     {"level tree",

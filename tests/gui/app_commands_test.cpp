@@ -148,8 +148,8 @@ private slots:
                 settings.ShowNames = names ? FlagOn : FlagOff;
             });
         };
+        // The marks follow the settings whether the menu is open or not.
         set(true, false);
-        app.Form->PopupMenu1Popup();
         auto* elastic = app.Find<QAction>("elastic_arrows");
         auto* names = app.Find<QAction>("show_names");
         QVERIFY(elastic->isChecked());
@@ -166,11 +166,11 @@ private slots:
         QVERIFY(names->isChecked());
         app.Form->PopupMenu1->close();
         set(true, false);
-        app.Form->PopupMenu1Popup();
 
         const int rebuilds = app.Form->ActiveLevelWindow()->Rebuilds();
         elastic->trigger();
         QCOMPARE(app.Settings().ElasticLinks, FlagOff);
+        QVERIFY(!elastic->isChecked());
         names->trigger();
         QCOMPARE(app.Settings().ShowNames, FlagOn);
         names->trigger();

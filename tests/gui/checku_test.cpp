@@ -1,6 +1,7 @@
 #include "generator/qt/checku.h"
 
 #include "base/cp1251.h"
+#include "base/qt/qt_question_port.h"
 #include "gui/support/gui_support.h"
 #include "model/edit.h"
 
@@ -55,7 +56,7 @@ private slots:
             listed = shown->Memo1->toPlainText();
             QTest::mouseClick(shown->BitBtn1, Qt::LeftButton);
         });
-        QCOMPARE(ShowCheckWindow(dialog, nullptr), TDialogResult::Ok);
+        QCOMPARE(ShowModal<Tcheckf>(dialog, nullptr), TDialogResult::Ok);
         QCOMPARE(listed, QString());
     }
 };

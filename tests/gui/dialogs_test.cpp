@@ -3,6 +3,7 @@
 // read back unchanged.
 #include "app_test_support.h"
 
+#include "base/qt/qt_question_port.h"
 #include "dialogs/accounts.h"
 #include "dialogs/model_options.h"
 #include "dialogs/node_params.h"
@@ -30,11 +31,10 @@ namespace {
 
 // The port shows the real window of the next dialog, and `act` works it once it is up.
 template <typename TLogic, typename TWindow>
-void OnWindow(TApp& app, TDialogResult (*show)(TLogic&, QWidget*),
-              std::function<void(TWindow*)> act) {
-    app.Port.Expect<TLogic>([&app, show, act](TLogic& logic) {
+void OnWindow(TApp& app, std::function<void(TWindow*)> act) {
+    app.Port.Expect<TLogic>([&app, act](TLogic& logic) {
         WhenModal<TWindow>(act);
-        return show(logic, app.Form.get());
+        return ShowModal<TWindow>(logic, app.Form.get());
     });
 }
 
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(app.Enabled("properties"));
         const TModel before = app.Model();
 
-        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow, [](Tpropertyf* window) {
+        OnWindow<TNodeProperties, Tpropertyf>(app, [](Tpropertyf* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("Свойства узла"));
             QCOMPARE(window->NumberEdit->text(), QStringLiteral("1"));
             QCOMPARE(window->ClassBox->count(), 3);
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(app.Model() == before);
 
         // Removing a link takes effect at once and stays when the window is cancelled.
-        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow, [](Tpropertyf* window) {
+        OnWindow<TNodeProperties, Tpropertyf>(app, [](Tpropertyf* window) {
             window->OutputsList->setCurrentRow(0);
             QTest::mouseClick(window->OutDelete, Qt::LeftButton);
             QCOMPARE(window->OutputsList->count(), 0);
@@ -120,11 +120,10 @@ private slots:
         const int s = app.AddNode(ItemKind::S, 80, 80);
         Tpaintf* plane = app.Form->ActiveLevelWindow();
         QString shown;
-        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow,
-                                              [&shown](Tpropertyf* window) {
-                                                  shown = window->NumberEdit->text();
-                                                  window->reject();
-                                              });
+        OnWindow<TNodeProperties, Tpropertyf>(app, [&shown](Tpropertyf* window) {
+            shown = window->NumberEdit->text();
+            window->reject();
+        });
         const QPoint at = QPoint(80, 80) + plane->SurfaceOrigin();
         QTest::mouseMove(plane->viewport(), at);
         QTest::mouseDClick(plane->viewport(), Qt::LeftButton, {}, at);
@@ -141,7 +140,7 @@ private slots:
         Select(app, s);
         const TModel before = app.Model();
         app.Port.Answers = {TAnswer::Yes};
-        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow, [](Tpropertyf* window) {
+        OnWindow<TNodeProperties, Tpropertyf>(app, [](Tpropertyf* window) {
             const int item = window->RenumberBox->findText(QStringLiteral("7"));
             window->RenumberBox->setCurrentIndex(item);
             emit window->RenumberBox->activated(item);
@@ -150,7 +149,7 @@ private slots:
             QTest::mouseClick(window->ParamsButton, Qt::LeftButton);
             QTest::mouseClick(window->OkButton, Qt::LeftButton);
         });
-        OnWindow<TNodeParams, TParamsf>(app, ShowParamsWindow, [](TParamsf* window) {
+        OnWindow<TNodeParams, TParamsf>(app, [](TParamsf* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("Serv детализация"));
             QVERIFY(!window->Edits[2] && window->Boxes[2] && !window->Boxes[1]);
             QCOMPARE(window->Boxes[2]->currentText(), QStringLiteral("none"));
@@ -182,7 +181,7 @@ private slots:
         Tpaintf* sub = app.Form->ActiveLevelWindow();
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 10. Аренда"));
         app.Port.Answers = {TAnswer::Yes};
-        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow, [](Tpropertyf* window) {
+        OnWindow<TNodeProperties, Tpropertyf>(app, [](Tpropertyf* window) {
             const int item = window->RenumberBox->findText(QStringLiteral("5"));
             emit window->RenumberBox->activated(item);
             QTest::mouseClick(window->OkButton, Qt::LeftButton);
@@ -202,12 +201,12 @@ private slots:
         app.AddLink(cr, a);
         app.AddLink(cr, b);
         Select(app, cr);
-        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow, [](Tpropertyf* window) {
+        OnWindow<TNodeProperties, Tpropertyf>(app, [](Tpropertyf* window) {
             QTest::mouseClick(window->ParamsButton, Qt::LeftButton);
             QCOMPARE(window->OutputsList->item(0)->text(), QStringLiteral("Из 1 в 3"));
             QTest::mouseClick(window->CancelButton, Qt::LeftButton);
         });
-        OnWindow<TNodeParams, TParamsf>(app, ShowParamsWindow, [](TParamsf* window) {
+        OnWindow<TNodeParams, TParamsf>(app, [](TParamsf* window) {
             QCOMPARE(window->ChildrenEdit->text(), QStringLiteral("2"));
             QTest::mouseClick(window->SwapButton, Qt::LeftButton);
             QCOMPARE(window->ChildrenEdit->text(), QStringLiteral("3"));
@@ -224,7 +223,7 @@ private slots:
         app.Trigger("Newfile1");
         app.AddNode(ItemKind::Q, 80, 80);
         const TModel before = app.Model();
-        OnWindow<TModBegDialog, TModBegf>(app, ShowModBegWindow, [](TModBegf* window) {
+        OnWindow<TModBegDialog, TModBegf>(app, [](TModBegf* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("ModBeg"));
             QCOMPARE(window->NodesEdit->text(), QStringLiteral("1"));
             QCOMPARE(window->PrecisionBox->currentText(), QStringLiteral("2"));
@@ -244,7 +243,7 @@ private slots:
         QVERIFY(app.Model() == before);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: nonamed"));
 
-        OnWindow<TModEndDialog, TModEndf>(app, ShowModEndWindow, [](TModEndf* window) {
+        OnWindow<TModEndDialog, TModEndf>(app, [](TModEndf* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("ModEnd"));
             QCOMPARE(window->PageFeedBox->currentText(), QStringLiteral("page"));
             window->LinesEdit->setText(QStringLiteral("60"));
@@ -314,7 +313,7 @@ private slots:
         Select(app, q);
         const TModel before = app.Model();
         const QString typed = QStringLiteral("Касса ✓");
-        OnWindow<TNodeProperties, Tpropertyf>(app, ShowPropertyWindow, [&](Tpropertyf* window) {
+        OnWindow<TNodeProperties, Tpropertyf>(app, [&](Tpropertyf* window) {
             QApplication::clipboard()->setText(typed);
             window->NameEdit->selectAll();
             window->NameEdit->paste();
@@ -395,7 +394,7 @@ private slots:
         app.AddNode(ItemKind::Q, 80, 80);
         app.AddNode(ItemKind::SND, 200, 80, 1, "Касса");
         QString shown;
-        OnWindow<TAccountsDialog, Tsendinf>(app, ShowAccountsWindow, [&shown](Tsendinf* window) {
+        OnWindow<TAccountsDialog, Tsendinf>(app, [&shown](Tsendinf* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("План счетов"));
             QVERIFY(window->Memo1->isReadOnly());
             shown = window->Memo1->toPlainText();

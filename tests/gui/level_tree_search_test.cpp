@@ -3,6 +3,7 @@
 // menu acting on the node picked in the tree or the results.
 #include "app_test_support.h"
 
+#include "base/qt/qt_question_port.h"
 #include "editor/level_params.h"
 #include "editor/qt/levelu.h"
 #include "shell/qt/searchu.h"
@@ -245,7 +246,7 @@ private slots:
                 window->Edit1->setText(QStringLiteral("Обслуживание"));
                 QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
             });
-            return ShowLevelParams(dialog, app.Form.get());
+            return ShowModal<TLevelf>(dialog, app.Form.get());
         });
         app.Trigger("Par_m");
         QCOMPARE(app.Model()[s.Owner].Name, W("Обслуживание"));

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace korvald {
 namespace {
 
@@ -99,6 +102,66 @@ TEST(Commands, NothingIsUndoneWhileAStepIsOpen) {
     }
     auto open = document.Begin("dialog");
     EXPECT_FALSE(Has(EnabledCommands(document), TCommand::Undo));
+}
+
+TEST(Commands, TheSwitchesAreCheckedFromTheSettings) {
+    TDocument document;
+    const auto checked = [&](TCommand command) { return Has(CheckedCommands(document), command); };
+    document.ChangeSettings([](TSettings& settings) {
+        settings.ElasticLinks = FlagOn;
+        settings.ShowNames = FlagOff;
+    });
+    EXPECT_TRUE(checked(TCommand::ElasticArrows));
+    EXPECT_FALSE(checked(TCommand::ShowNames));
+    document.ChangeSettings([](TSettings& settings) {
+        settings.ElasticLinks = FlagOff;
+        settings.ShowNames = FlagOn;
+    });
+    EXPECT_FALSE(checked(TCommand::ElasticArrows));
+    EXPECT_TRUE(checked(TCommand::ShowNames));
+}
+
+TEST(Commands, UndoAndRedoNameTheirStepWithoutAnAccessLetter) {
+    TDocument document;
+    document.Replace(NewModel(0));
+    EXPECT_EQ(CommandCaption(document, TCommand::Undo), "&Отменить");
+    {
+        auto action = document.Begin(test::W("имя & номер"));
+        action.Edit().Set(document.Model().ModelName, "x");
+    }
+    EXPECT_EQ(CommandCaption(document, TCommand::Undo), "&Отменить: имя && номер");
+    EXPECT_EQ(CommandCaption(document, TCommand::Redo), "&Повторить");
+    document.Undo();
+    EXPECT_EQ(CommandCaption(document, TCommand::Redo), "&Повторить: имя && номер");
+    EXPECT_EQ(CommandCaption(document, TCommand::Save), "Со&хранить");
+}
+
+// Controls are found by their names: no two may share one, and each menu item stands in a menu.
+TEST(Commands, TheTableNamesEveryControlOnce) {
+    std::set<std::string_view> names;
+    const auto name = [&](const char* text) {
+        if (text) {
+            EXPECT_TRUE(names.insert(text).second) << text;
+        }
+    };
+    for (std::size_t m = 1; m < static_cast<std::size_t>(TMenu::Count); ++m)
+        name(MenuInfo(static_cast<TMenu>(m)).Name);
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        const TCommandInfo& info = CommandInfo(static_cast<TCommand>(i));
+        EXPECT_EQ(info.Command, static_cast<TCommand>(i));
+        EXPECT_EQ(info.Name != nullptr, info.Menu != TMenu::None) << i;
+        name(info.Name);
+        name(info.ButtonName);
+        name(info.PanelName);
+    }
+    int x = -1;
+    for (const TCommand command : ToolbarCommands()) {
+        EXPECT_GT(CommandInfo(command).ButtonX, x);
+        x = CommandInfo(command).ButtonX;
+    }
+    EXPECT_EQ(ToolbarCommands().size(), 13u);
+    EXPECT_EQ(PanelCommands(), (std::vector<TCommand>{TCommand::ModBeg, TCommand::ModEnd,
+                                                      TCommand::Variables, TCommand::LevelParams}));
 }
 
 } // namespace
