@@ -3,24 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
 namespace korvald {
 namespace {
-
-std::uintptr_t Address(const void* p) {
-    return reinterpret_cast<std::uintptr_t>(p);
-}
-
-// The index of the element of `table` that holds `where`, or nullopt when it lies outside.
-template <typename T>
-std::optional<int> IndexIn(const std::vector<T>& table, std::uintptr_t where) {
-    const std::uintptr_t begin = Address(table.data());
-    if (where < begin || where >= begin + table.size() * sizeof(T))
-        return std::nullopt;
-    return static_cast<int>((where - begin) / sizeof(T));
-}
 
 // The slots a step touched, as one bit a slot: collecting them costs a few words, not a sort.
 class TSlotSet {
@@ -300,10 +288,12 @@ TChange TDocument::ChangeOf(const TJournal& journal) const {
     TChange change;
     TSlotSet slots;
     journal.ForEach([&](const void* where, const std::type_info* type, const void* value) {
-        const std::uintptr_t at = Address(where);
-        if (const auto slot = IndexIn(M.ItemTable, at)) {
-            slots.Add(*slot);
-            const TItemRec& rec = M[*slot];
+        using TPart = TFieldPlace::TPart;
+        const TFieldPlace place = PlaceOf(M, where);
+        switch (place.Part) {
+        case TPart::Record: {
+            slots.Add(place.Slot);
+            const TItemRec& rec = M[place.Slot];
             if (type == &typeid(TItemRec)) {
                 const auto* kept = static_cast<const TItemRec*>(value);
                 AddLevel(change.Levels, kept->Level);
@@ -313,12 +303,19 @@ TChange TDocument::ChangeOf(const TJournal& journal) const {
                 std::memcpy(&level, value, sizeof level);
                 AddLevel(change.Levels, level);
             }
-        } else if (const auto used = IndexIn(M.ItemUsed, at)) {
-            slots.Add(*used);
-        } else if (const auto texts = IndexIn(M.ItemTexts, at)) {
-            slots.Add(*texts);
-        } else {
+            break;
+        }
+        case TPart::Used:
+        case TPart::Texts:
+            slots.Add(place.Slot);
+            break;
+        case TPart::ModelWide:
             change.ModelWide = true;
+            break;
+        case TPart::Outside:
+            // The edit refuses such a field, so no journal holds one.
+            assert(!"a journaled field outside the model");
+            break;
         }
     });
     change.Slots = slots.Sorted();

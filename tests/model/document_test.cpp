@@ -341,6 +341,55 @@ TEST(Modified, FollowsStepsSavesAndUndo) {
     EXPECT_FALSE(document.CanUndo());
 }
 
+// An edit writes only the fields of its own model; each field it writes lies in a slot or
+// among the model-wide values, which is what a step's notice names.
+TEST(Edit, KnowsWhereAFieldLiesAndRefusesOneOutsideItsModel) {
+    using TPart = TFieldPlace::TPart;
+    TModel model = NewModel(0);
+    TModel other = NewModel(0);
+    std::int32_t local = 0;
+    const struct {
+        const char* What;
+        const void* Field;
+        TPart Part;
+        int Slot;
+    } cases[] = {
+        {"a record", &model[5], TPart::Record, 5},
+        {"a bend of a record", &model[5].OutXY1[3], TPart::Record, 5},
+        {"the last record", &model.ItemTable.back().SubOutput, TPart::Record, TableSize},
+        {"a number flag", &model.ItemUsed[9], TPart::Used, 9},
+        {"a node's texts", &model.ItemTexts[7].ClCode, TPart::Texts, 7},
+        {"the name", &model.ModelName, TPart::ModelWide, 0},
+        {"a variable", &model.VarNames[3], TPart::ModelWide, 0},
+        {"the model's texts", &model.ModelBegin, TPart::ModelWide, 0},
+        {"a table as a whole", &model.ItemTexts, TPart::Outside, 0},
+        {"another model's field", &other.TopNumber, TPart::Outside, 0},
+        {"another model's record", &other[5], TPart::Outside, 0},
+        {"a local", &local, TPart::Outside, 0},
+    };
+    TEdit edit(model);
+    for (const auto& c : cases) {
+        const TFieldPlace place = PlaceOf(model, c.Field);
+        EXPECT_EQ(place.Part, c.Part) << c.What;
+        EXPECT_EQ(place.Slot, c.Slot) << c.What;
+        EXPECT_EQ(edit.Holds(c.Field), c.Part != TPart::Outside) << c.What;
+    }
+
+    TDocument document;
+    document.Replace(NewModel(0));
+    std::vector<TChange> notices;
+    document.Subscribe([&](const TChange& change) { notices.push_back(change); });
+    EXPECT_DEBUG_DEATH(
+        {
+            auto action = document.Begin("stray");
+            action.Edit().Set(other.ModelName, std::string("stray"));
+        },
+        "outside the edit's model");
+    EXPECT_EQ(other.ModelName, NewModel(0).ModelName);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_TRUE(notices.empty());
+}
+
 TEST(Notices, NameTheSlotsAndLevelsAStepTouched) {
     TDocument document;
     document.Replace(Rich());
