@@ -357,10 +357,13 @@ void TLevelEditor::DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint s
             State.BendWhich = bend.Which;
             TLinkCondition dialog(Doc, Host.Port(), bend.Node,
                                   Doc.Model()[bend.Node].OutLinks[bend.Link + 1]);
-            Host.Port().ShowDialog(dialog);
+            {
+                // The dialog marks the model, also when it is cancelled.
+                auto step = Doc.Begin(Utf8ToCp1251("условие перехода"), TStepKind::MarksModel);
+                Host.Port().ShowDialog(dialog);
+            }
             State.BendMoving = false;
             State.SkipMouseDown = true;
-            Doc.MarkModified();
         }
     }
     PaintBox1Paint(canvas, Scene(view));

@@ -128,11 +128,13 @@ void TDocument::TAction::End() {
         std::exchange(Doc, nullptr)->EndAction();
 }
 
-TDocument::TAction TDocument::Begin(std::string name) {
-    if (Open)
+TDocument::TAction TDocument::Begin(std::string name, TStepKind kind) {
+    if (Open) {
         ++Open->Depth;
-    else
-        Open.emplace(std::move(name), M);
+        Open->Kind = std::max(Open->Kind, kind);
+    } else {
+        Open.emplace(std::move(name), kind, M);
+    }
     return TAction(this);
 }
 
@@ -143,12 +145,14 @@ void TDocument::EndAction() {
         return;
     }
     std::string name = std::move(Open->Name);
+    const TStepKind kind = Open->Kind;
     TJournal journal = std::move(Open->Journal);
     Open.reset();
-    if (journal.Empty())
+    if (journal.Empty() && kind == TStepKind::Plain)
         return;
     journal.CompactIfLarge();
     TChange change = ChangeOf(journal);
+    change.ModelWide |= kind == TStepKind::MarksModelWide;
     change.History = true;
     H.Push(std::move(name), std::move(journal));
     AnnounceStep(change);
@@ -195,7 +199,6 @@ void TDocument::Replace(TModel model) {
     H.Clear();
     M = std::move(model);
     SavedState = H.State();
-    MarkedModified = false;
     TChange change;
     change.NewModel = true;
     change.ModelWide = true;
@@ -204,21 +207,11 @@ void TDocument::Replace(TModel model) {
 }
 
 bool TDocument::Modified() const {
-    return MarkedModified || H.State() != SavedState;
-}
-
-void TDocument::MarkModified() {
-    if (MarkedModified)
-        return;
-    MarkedModified = true;
-    TChange change;
-    change.History = true;
-    Announce(change);
+    return H.State() != SavedState;
 }
 
 void TDocument::MarkSaved() {
     SavedState = H.State();
-    MarkedModified = false;
     TChange change;
     change.History = true;
     Announce(change);

@@ -345,12 +345,19 @@ TEST_F(EditorTest, DoubleClicksGoDownOpenPropertiesOrALinksCondition) {
     EXPECT_EQ(Model()[a].OutXY2[3], (TPoint{300, 300})) << "the bend did not move";
     EXPECT_EQ(Doc.UndoName(), W("условие перехода"));
 
-    // Cancelled, it changes nothing but marks the model.
+    // Cancelled, it changes nothing but marks the model. The link has no parallel one, so that
+    // the click before the double click, a bend drag that moves nothing, records no step.
+    const int c = Node(ItemKind::K, 700, 400);
+    Link(b, c, {500, 300}, {600, 300});
+    const TModel before = Model();
     Doc.MarkSaved();
     Host.Questions.Expect<TLinkCondition>([](TLinkCondition&) { return TDialogResult::Cancel; });
-    DoubleClick(200, 200);
+    DoubleClick(500, 300);
+    EXPECT_EQ(Model(), before);
     EXPECT_TRUE(Doc.Modified());
-    EXPECT_EQ(Model()[a].Conditions[2], std::string(50, 'c'));
+    EXPECT_EQ(Doc.UndoName(), W("условие перехода"));
+    Doc.Undo();
+    EXPECT_FALSE(Doc.Modified());
 }
 
 struct TRemovalCase {

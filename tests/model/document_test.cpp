@@ -327,18 +327,55 @@ TEST(Modified, FollowsStepsSavesAndUndo) {
     rename("two");
     EXPECT_TRUE(document.Modified());
 
-    // What is marked stays marked until a save, whatever undo reaches.
-    document.MarkSaved();
-    document.MarkModified();
-    rename("three");
-    document.Undo();
-    EXPECT_TRUE(document.Modified());
-    document.MarkSaved();
-    EXPECT_FALSE(document.Modified());
-
     document.Replace(NewModel(0));
     EXPECT_FALSE(document.Modified());
     EXPECT_FALSE(document.CanUndo());
+}
+
+// A dialog that marks the model whatever the user does: its step counts as a change though it
+// changes nothing, and the history walks it as any other.
+TEST(Modified, AStepThatMarksTheModelCountsThoughItChangesNothing) {
+    TDocument document;
+    document.Replace(Rich());
+    std::vector<TChange> notices;
+    document.Subscribe([&](const TChange& change) { notices.push_back(change); });
+    {
+        auto action = document.Begin("dialog", TStepKind::MarksModel);
+        action.Edit().Set(document.Model().ModelName, document.Model().ModelName);
+    }
+    EXPECT_TRUE(document.Modified());
+    EXPECT_EQ(document.UndoName(), "dialog");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].History);
+    EXPECT_FALSE(notices[0].ModelWide);
+    EXPECT_TRUE(notices[0].Slots.empty() && notices[0].Levels.empty());
+    document.Undo();
+    EXPECT_FALSE(document.Modified());
+    document.Redo();
+    EXPECT_TRUE(document.Modified());
+    document.MarkSaved();
+    document.Undo();
+    EXPECT_TRUE(document.Modified()) << "the saved state is after the step";
+    document.Redo();
+
+    // The model's own dialog is announced as a change of the model-wide values.
+    { auto action = document.Begin("options", TStepKind::MarksModelWide); }
+    EXPECT_TRUE(notices.back().ModelWide);
+    EXPECT_TRUE(document.Modified());
+
+    // An action begun inside another gives it its kind, either way round.
+    document.MarkSaved();
+    {
+        auto outer = document.Begin("outer");
+        auto inner = document.Begin("inner", TStepKind::MarksModel);
+    }
+    EXPECT_EQ(document.UndoName(), "outer");
+    {
+        auto outer = document.Begin("marking", TStepKind::MarksModel);
+        auto inner = document.Begin("plain");
+    }
+    EXPECT_EQ(document.UndoName(), "marking");
+    EXPECT_EQ(document.History().Done().size(), 4u);
 }
 
 // An edit writes only the fields of its own model; each field it writes lies in a slot or
@@ -447,7 +484,7 @@ TEST(Notices, SessionAndSettingsAreAnnouncedToo) {
     EXPECT_TRUE(notices.back().Settings);
     EXPECT_TRUE(notices.back().TouchesLevel(7));
     document.Unsubscribe(id);
-    document.MarkModified();
+    document.MarkSaved();
     EXPECT_EQ(notices.size(), 2u);
 }
 
@@ -495,7 +532,7 @@ TEST(Notices, AListenerMayUnsubscribeWhileANoticeGoesRound) {
         document.Unsubscribe(id);
     });
     document.Subscribe([&](const TChange&) { ++second; });
-    document.MarkModified();
+    document.MarkSaved();
     document.MarkSaved();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
