@@ -39,6 +39,11 @@ void AddLevel(std::vector<int>& levels, std::int32_t level) {
         levels.push_back(level);
 }
 
+// The node a level window draws highlighted, if any.
+std::int32_t Highlighted(const TSession& session) {
+    return session.SelectionShown ? session.SelNode : NoNode;
+}
+
 } // namespace
 
 bool TChange::TouchesLevel(int level) const {
@@ -225,15 +230,20 @@ void TDocument::ChangeSettings(const std::function<void(TSettings&)>& change) {
 }
 
 void TDocument::ChangeSession(const std::function<void(TSession&)>& change) {
-    const std::int32_t selected = Se.SelNode;
+    const std::int32_t highlighted = Highlighted(Se);
+    const std::int32_t gesture = Se.GestureLevel;
     change(Se);
     TChange notice;
     notice.Session = true;
-    // The levels that show the old and the new selection are drawn again.
-    if (Se.SelNode != selected)
-        for (const std::int32_t node : {selected, Se.SelNode})
+    // The levels that show the old and the new highlighted node are drawn again.
+    if (Highlighted(Se) != highlighted)
+        for (const std::int32_t node : {highlighted, Highlighted(Se)})
             if (M.IsNode(node))
                 AddLevel(notice.Levels, M[node].Level);
+    // So is the level a gesture ends on, taking away whatever the gesture drew over its
+    // picture; while a gesture goes on, it draws over the kept picture itself.
+    if (Se.GestureLevel != gesture)
+        AddLevel(notice.Levels, gesture);
     Normalise(notice.Levels);
     Announce(notice);
 }

@@ -479,13 +479,46 @@ TEST(Notices, SessionAndSettingsAreAnnouncedToo) {
     document.ChangeSession([](TSession& session) { session.SelNode = 6; });
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(notices[0].Session);
-    EXPECT_EQ(notices[0].Levels, std::vector<int>{2});
     document.ChangeSettings([](TSettings& settings) { settings.Scale = 40; });
     EXPECT_TRUE(notices.back().Settings);
     EXPECT_TRUE(notices.back().TouchesLevel(7));
     document.Unsubscribe(id);
     document.MarkSaved();
     EXPECT_EQ(notices.size(), 2u);
+}
+
+// A level window draws its picture again for a session change only when the node it shows
+// highlighted changes, or when a gesture drawn over its picture ends.
+TEST(Notices, ASessionChangeNamesTheLevelsWhosePictureItChanges) {
+    TDocument document;
+    document.Replace(Rich());
+    const int owner = 3;
+    const int sublevel = document.Model()[owner].SubLevel;
+    std::vector<int> levels;
+    document.Subscribe([&](const TChange& change) { levels = change.Levels; });
+    const auto session = [&](const std::function<void(TSession&)>& change) {
+        levels = {-1};
+        document.ChangeSession(change);
+        return levels;
+    };
+    using TLevels = std::vector<int>;
+    const auto select = [](int node, bool shown) {
+        return [=](TSession& session) {
+            session.SelNode = node;
+            session.SelectionShown = shown;
+        };
+    };
+    EXPECT_EQ(session(select(6, false)), TLevels{}) << "selected, not drawn highlighted";
+    EXPECT_EQ(session(select(6, true)), TLevels{2}) << "the same node highlighted";
+    EXPECT_EQ(session(select(6, true)), TLevels{});
+    EXPECT_EQ(session(select(2, true)), (TLevels{1, 2}));
+    EXPECT_EQ(session(select(4, true)), (TLevels{1, sublevel}));
+    EXPECT_EQ(session(select(NoNode, true)), TLevels{sublevel});
+    EXPECT_EQ(session([](TSession& s) { s.CurLevel = 2; }), TLevels{});
+
+    EXPECT_EQ(session([sublevel](TSession& s) { s.GestureLevel = sublevel; }), TLevels{})
+        << "a gesture draws its start itself";
+    EXPECT_EQ(session([](TSession& s) { s.GestureLevel = 0; }), TLevels{sublevel});
 }
 
 TEST(Notices, ANodeTakenAwayIsNoLongerSelectedOrPicked) {
