@@ -56,9 +56,9 @@ struct TEditState {
 // Mouse editing of the level windows, without widgets. A window hands in its mouse events in
 // pixels of its drawing surface, with a canvas over the picture it keeps: while a gesture goes
 // on, it draws there (the dragged node and the rubber bands in NotXor) and takes its drawings
-// away by drawing them again. Its end draws nothing: it changes the model and the session, whose
-// notices name the levels to draw afresh. Each finished gesture that changes the model is one
-// step of the document's history.
+// away by drawing them again. Its end draws nothing of its own: it changes the model and the
+// session, whose notices name the levels to draw afresh. Each finished gesture that changes the
+// model is one step of the document's history.
 class TLevelEditor {
 public:
     TLevelEditor(TDocument& document, TLevelHost& host) : Doc(document), Host(host) {}

@@ -132,13 +132,12 @@ public:
         return PlaceOf(M, field).Part != TFieldPlace::TPart::Outside;
     }
 
-    // A field outside the model is refused: journaled, it would be undone into memory the
-    // model does not own, and no notice could name what it changed.
+    // A field outside the model is refused in a debug build: journaled, it would be undone
+    // into memory the model does not own, and no notice could name what it changed. The file
+    // reader writes every link's bend points through an edit, so a release build does not pay
+    // for the check.
     template <typename T> void Set(const T& field, std::type_identity_t<T> value) {
-        const bool held = Holds(&field);
-        assert(held && "TEdit::Set of a field outside the edit's model");
-        if (!held)
-            return;
+        assert(Holds(&field) && "TEdit::Set of a field outside the edit's model");
         T& target = const_cast<T&>(field);
         if (target == value)
             return;
