@@ -29,7 +29,6 @@ public:
     void ShowStatus(int, int) override {}
     void ChildBorn() override {}
     void Prop_serve(int) override {}
-    void RefreshLevel(int) override {}
     TQuestionPort& Port() override { std::abort(); }
 };
 
@@ -212,7 +211,9 @@ void BM_NodeDragStart(benchmark::State& state) {
     for (auto _ : state) {
         scene.Draw([&](TCanvas& canvas) { scene.Editor.MouseDown(scene.View, canvas, centre); });
         state.PauseTiming();
-        scene.Draw([&](TCanvas& canvas) { scene.Editor.MouseUp(scene.View, canvas, centre); });
+        scene.Editor.MouseUp(scene.View, centre);
+        RenderLevel(scene.Image, {scene.Doc.Model(), scene.Doc.Settings(), scene.View},
+                    QPoint(0, 0), &scene.Texts);
         state.ResumeTiming();
     }
 }

@@ -83,12 +83,17 @@ void TLevelEditor::DragDrop(const TLevelView& view, TCanvas& canvas, TPoint scre
     } else if (State.DragFigure == FigLink) {
         NewArrow(view, canvas, point);
     } else {
-        DropNode(view, canvas, point);
+        DropNode(view, point);
     }
     Status(point);
 }
 
-void TLevelEditor::DropNode(const TLevelView& view, TCanvas& canvas, TPoint point) {
+void TLevelEditor::ShowGestureIn(int level) {
+    if (Doc.Session().GestureLevel != level)
+        Doc.ChangeSession([level](TSession& session) { session.GestureLevel = level; });
+}
+
+void TLevelEditor::DropNode(const TLevelView& view, TPoint point) {
     const int figure = State.DragFigure;
     const auto kind =
         PaletteKind(figure, Doc.Session().PaletteChoice[static_cast<std::size_t>(figure)]);
@@ -119,7 +124,6 @@ void TLevelEditor::DropNode(const TLevelView& view, TCanvas& canvas, TPoint poin
         Host.Port().ShowError(made.Error);
         return;
     }
-    RedrawShapes(canvas, Scene(view), NoNode);
     Doc.ChangeSession([&](TSession& session) {
         session.SelNode = made.Number;
         session.SelectionShown = false;
@@ -135,9 +139,9 @@ void TLevelEditor::NewArrow(const TLevelView& view, TCanvas& canvas, TPoint poin
         Host.Port().ShowError(refusal);
         return;
     }
+    ShowGestureIn(view.ViewLevel);
     State.LinkSource = node;
     State.LinkDrawing = true;
-    State.GestureLevel = view.ViewLevel;
     State.RubberLink = StraightLink({Doc.Model()[node].X, Doc.Model()[node].Y}, point);
     Inverted(canvas);
     DrawRubber(canvas);
@@ -168,16 +172,18 @@ void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint scr
     }
     const int node = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
     if (State.LinkDrawing) {
-        // The rubber band lives in the window it was drawn in; a press elsewhere cancels it there.
-        if (State.GestureLevel == view.ViewLevel) {
+        // The rubber band lives in the window it was drawn in, which takes it away when the
+        // gesture ends; a press in another window cancels the link. Here it goes at once, before
+        // any question about the link.
+        const bool here = Doc.Session().GestureLevel == view.ViewLevel;
+        if (here) {
             Inverted(canvas);
             DrawRubber(canvas);
-            if (node != NoNode)
-                FinishLink(node);
-        } else {
-            Host.RefreshLevel(State.GestureLevel);
         }
         State.LinkDrawing = false;
+        ShowGestureIn(0);
+        if (here && node != NoNode)
+            FinishLink(node);
     } else {
         State.Moving = false;
         if (node != NoNode) {
@@ -211,11 +217,13 @@ void TLevelEditor::FinishLink(int target) {
         port.ShowError(refusal);
 }
 
+// The gesture is announced before its step opens: announced inside it, it would show the undo
+// command off for as long as the drag lasts.
 void TLevelEditor::StartNodeDrag(const TLevelView& view, TCanvas& canvas, int node) {
+    ShowGestureIn(view.ViewLevel);
     Gesture.emplace(Doc.Begin(Utf8ToCp1251("перемещение узла")));
     State.Moving = true;
     State.MovedNode = node;
-    State.GestureLevel = view.ViewLevel;
     Background(canvas);
     DrawMoved(view, canvas);
     RedrawShapes(canvas, Scene(view), node);
@@ -224,6 +232,7 @@ void TLevelEditor::StartNodeDrag(const TLevelView& view, TCanvas& canvas, int no
 }
 
 void TLevelEditor::StartBendDrag(const TLevelView& view, TCanvas& canvas, const TBendHit& bend) {
+    ShowGestureIn(view.ViewLevel);
     Gesture.emplace(Doc.Begin(Utf8ToCp1251("перемещение точки изгиба")));
     const TItemRec& source = Doc.Model()[bend.Node];
     const int j = bend.Link + 1;
@@ -231,7 +240,6 @@ void TLevelEditor::StartBendDrag(const TLevelView& view, TCanvas& canvas, const 
     State.BendNode = bend.Node;
     State.BendLink = bend.Link;
     State.BendWhich = bend.Which;
-    State.GestureLevel = view.ViewLevel;
     State.RubberLink = {TPoint{source.X, source.Y}, source.OutXY1[j], source.OutXY2[j],
                         TPoint{target.X, target.Y}};
     HideBentLink(canvas);
@@ -265,7 +273,7 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
     const TPoint point = ToModel(screen);
     const TModel& model = Doc.Model();
     State.HoverNode = IsAnything(model, view.ViewLevel, point.x, point.y);
-    const bool here = State.GestureLevel == view.ViewLevel;
+    const bool here = Doc.Session().GestureLevel == view.ViewLevel;
     if (State.Moving && here && !borders(view, screen.x, screen.y)) {
         Inverted(canvas);
         DrawMoved(view, canvas);
@@ -292,51 +300,43 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
     Status(point);
 }
 
-void TLevelEditor::MouseUp(const TLevelView& view, TCanvas& canvas, TPoint screen) {
+void TLevelEditor::MouseUp(const TLevelView& view, TPoint screen) {
     const TPoint point = ToModel(screen);
-    if (State.Moving) {
-        State.Moving = false;
-        Inverted(canvas);
-        DrawMoved(view, canvas);
-        PaintBox1Paint(canvas, Scene(view));
-    } else if (State.BendMoving) {
-        Inverted(canvas);
-        DrawRubber(canvas);
+    if (State.BendMoving) {
         TEdit& edit = Gesture->Edit();
         const TItemRec& source = Doc.Model()[State.BendNode];
         const int j = State.BendLink + 1;
         edit.Set(source.OutXY1[j], State.RubberLink[1]);
         edit.Set(source.OutXY2[j], State.RubberLink[2]);
         CopyOutBends(edit, State.BendNode);
-        Plain(canvas);
-        DrawRubber(canvas);
-        PaintBox1Paint(canvas, Scene(view));
-        State.BendMoving = false;
     }
+    State.Moving = false;
+    State.BendMoving = false;
     Gesture.reset();
-    RedrawShapes(canvas, Scene(view), NoNode);
     const int selected = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
     Doc.ChangeSession([&](TSession& session) {
         session.SelNode = selected;
         session.SelectionShown = selected != NoNode;
+        // A link being drawn goes on until the next press.
+        if (!State.LinkDrawing)
+            session.GestureLevel = 0;
     });
-    DrawSelected(canvas, Scene(view), selected);
     Status(point);
 }
 
-// The press of the second click may have started a drag, which the double click ends unmoved;
-// the node or bend point under the mouse is the one that was double-clicked.
-void TLevelEditor::DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint screen) {
-    if (State.Moving || State.BendMoving) {
-        Inverted(canvas);
-        if (State.Moving)
-            DrawMoved(view, canvas);
-        else
-            DrawRubber(canvas);
-        State.Moving = false;
-        State.BendMoving = false;
-        Gesture.reset();
-    }
+void TLevelEditor::EndDrag() {
+    if (!State.Moving && !State.BendMoving)
+        return;
+    State.Moving = false;
+    State.BendMoving = false;
+    Gesture.reset();
+    ShowGestureIn(0);
+}
+
+// The press of the second click may have started a drag, which the double click ends; the node
+// or bend point under the mouse is the one that was double-clicked.
+void TLevelEditor::DoubleClick(const TLevelView& view, TPoint screen) {
+    EndDrag();
     State.LastMouse = screen;
     const TPoint point = ToModel(screen);
     State.HoverNode = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
@@ -357,21 +357,22 @@ void TLevelEditor::DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint s
             State.BendWhich = bend.Which;
             TLinkCondition dialog(Doc, Host.Port(), bend.Node,
                                   Doc.Model()[bend.Node].OutLinks[bend.Link + 1]);
-            Host.Port().ShowDialog(dialog);
-            State.BendMoving = false;
+            {
+                // The dialog marks the model, also when it is cancelled.
+                auto step = Doc.Begin(Utf8ToCp1251("условие перехода"), TStepKind::MarksModel);
+                Host.Port().ShowDialog(dialog);
+            }
             State.SkipMouseDown = true;
-            Doc.MarkModified();
         }
     }
-    PaintBox1Paint(canvas, Scene(view));
 }
 
 int TLevelEditor::HiddenNode(const TLevelView& view) const {
-    return State.Moving && State.GestureLevel == view.ViewLevel ? State.MovedNode : NoNode;
+    return State.Moving && Doc.Session().GestureLevel == view.ViewLevel ? State.MovedNode : NoNode;
 }
 
 void TLevelEditor::DrawGesture(const TLevelView& view, TCanvas& canvas) const {
-    if (State.GestureLevel != view.ViewLevel)
+    if (Doc.Session().GestureLevel != view.ViewLevel)
         return;
     if (State.BendMoving)
         HideBentLink(canvas);

@@ -21,8 +21,6 @@ public:
     virtual void ChildBorn() = 0;
     // The properties dialog of a node (a double click on a node that opens no level).
     virtual void Prop_serve(int node) = 0;
-    // Draws the window of a level afresh, taking away whatever was drawn over its picture.
-    virtual void RefreshLevel(int level) = 0;
     // Every question and modal window of mouse editing.
     virtual TQuestionPort& Port() = 0;
 };
@@ -53,14 +51,14 @@ struct TEditState {
     TPoint LastMouse;
     // The number the sublevel prompt took last (0 before the first).
     int EnteredLevel = 0;
-    // The level whose window shows the gesture under way.
-    int GestureLevel = 0;
 };
 
 // Mouse editing of the level windows, without widgets. A window hands in its mouse events in
-// pixels of its drawing surface, with a canvas over the picture it keeps: a gesture draws its
-// rubber bands there in NotXor and takes them away by drawing them again. Each finished gesture
-// that changes the model is one step of the document's history.
+// pixels of its drawing surface, with a canvas over the picture it keeps: while a gesture goes
+// on, it draws there (the dragged node and the rubber bands in NotXor) and takes its drawings
+// away by drawing them again. Its end draws nothing of its own: it changes the model and the
+// session, whose notices name the levels to draw afresh. Each finished gesture that changes the
+// model is one step of the document's history.
 class TLevelEditor {
 public:
     TLevelEditor(TDocument& document, TLevelHost& host) : Doc(document), Host(host) {}
@@ -75,9 +73,9 @@ public:
     void DragDrop(const TLevelView& view, TCanvas& canvas, TPoint screen);
     void MouseDown(const TLevelView& view, TCanvas& canvas, TPoint screen);
     void MouseMove(const TLevelView& view, TCanvas& canvas, TPoint screen);
-    void MouseUp(const TLevelView& view, TCanvas& canvas, TPoint screen);
+    void MouseUp(const TLevelView& view, TPoint screen);
     // The second click of a double click at a screen point; the press it makes is ignored.
-    void DoubleClick(const TLevelView& view, TCanvas& canvas, TPoint screen);
+    void DoubleClick(const TLevelView& view, TPoint screen);
 
     // For a window that draws its picture afresh while a gesture of its level is under way: the
     // node the picture leaves out, and what goes over it.
@@ -94,9 +92,13 @@ private:
     TPoint ToModel(TPoint screen) const;
     TPoint ToScreen(TPoint point) const;
     void Status(TPoint point);
+    // The window of `level` shows the gesture that begins, or none (0) when it ends.
+    void ShowGestureIn(int level);
     void NewArrow(const TLevelView& view, TCanvas& canvas, TPoint point);
-    void DropNode(const TLevelView& view, TCanvas& canvas, TPoint point);
+    void DropNode(const TLevelView& view, TPoint point);
     void FinishLink(int target);
+    // Ends a node or bend drag, as a double click does with the one its second press began.
+    void EndDrag();
     void StartNodeDrag(const TLevelView& view, TCanvas& canvas, int node);
     void StartBendDrag(const TLevelView& view, TCanvas& canvas, const TBendHit& bend);
     // The canvas states of editing: inverted figures and rubber bands (NotXor), plain figures,

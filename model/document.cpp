@@ -3,24 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
 namespace korvald {
 namespace {
-
-std::uintptr_t Address(const void* p) {
-    return reinterpret_cast<std::uintptr_t>(p);
-}
-
-// The index of the element of `table` that holds `where`, or nullopt when it lies outside.
-template <typename T>
-std::optional<int> IndexIn(const std::vector<T>& table, std::uintptr_t where) {
-    const std::uintptr_t begin = Address(table.data());
-    if (where < begin || where >= begin + table.size() * sizeof(T))
-        return std::nullopt;
-    return static_cast<int>((where - begin) / sizeof(T));
-}
 
 // The slots a step touched, as one bit a slot: collecting them costs a few words, not a sort.
 class TSlotSet {
@@ -49,6 +37,11 @@ void Normalise(std::vector<int>& numbers) {
 void AddLevel(std::vector<int>& levels, std::int32_t level) {
     if (level >= 1)
         levels.push_back(level);
+}
+
+// The node a level window draws highlighted, if any.
+std::int32_t Highlighted(const TSession& session) {
+    return session.SelectionShown ? session.SelNode : NoNode;
 }
 
 } // namespace
@@ -140,11 +133,13 @@ void TDocument::TAction::End() {
         std::exchange(Doc, nullptr)->EndAction();
 }
 
-TDocument::TAction TDocument::Begin(std::string name) {
-    if (Open)
+TDocument::TAction TDocument::Begin(std::string name, TStepKind kind) {
+    if (Open) {
         ++Open->Depth;
-    else
-        Open.emplace(std::move(name), M);
+        Open->Kind = std::max(Open->Kind, kind);
+    } else {
+        Open.emplace(std::move(name), kind, M);
+    }
     return TAction(this);
 }
 
@@ -155,12 +150,14 @@ void TDocument::EndAction() {
         return;
     }
     std::string name = std::move(Open->Name);
+    const TStepKind kind = Open->Kind;
     TJournal journal = std::move(Open->Journal);
     Open.reset();
-    if (journal.Empty())
+    if (journal.Empty() && kind == TStepKind::Plain)
         return;
     journal.CompactIfLarge();
     TChange change = ChangeOf(journal);
+    change.ModelWide |= kind == TStepKind::MarksModelWide;
     change.History = true;
     H.Push(std::move(name), std::move(journal));
     AnnounceStep(change);
@@ -207,7 +204,6 @@ void TDocument::Replace(TModel model) {
     H.Clear();
     M = std::move(model);
     SavedState = H.State();
-    MarkedModified = false;
     TChange change;
     change.NewModel = true;
     change.ModelWide = true;
@@ -216,21 +212,11 @@ void TDocument::Replace(TModel model) {
 }
 
 bool TDocument::Modified() const {
-    return MarkedModified || H.State() != SavedState;
-}
-
-void TDocument::MarkModified() {
-    if (MarkedModified)
-        return;
-    MarkedModified = true;
-    TChange change;
-    change.History = true;
-    Announce(change);
+    return H.State() != SavedState;
 }
 
 void TDocument::MarkSaved() {
     SavedState = H.State();
-    MarkedModified = false;
     TChange change;
     change.History = true;
     Announce(change);
@@ -244,15 +230,20 @@ void TDocument::ChangeSettings(const std::function<void(TSettings&)>& change) {
 }
 
 void TDocument::ChangeSession(const std::function<void(TSession&)>& change) {
-    const std::int32_t selected = Se.SelNode;
+    const std::int32_t highlighted = Highlighted(Se);
+    const std::int32_t gesture = Se.GestureLevel;
     change(Se);
     TChange notice;
     notice.Session = true;
-    // The levels that show the old and the new selection are drawn again.
-    if (Se.SelNode != selected)
-        for (const std::int32_t node : {selected, Se.SelNode})
+    // The levels that show the old and the new highlighted node are drawn again.
+    if (Highlighted(Se) != highlighted)
+        for (const std::int32_t node : {highlighted, Highlighted(Se)})
             if (M.IsNode(node))
                 AddLevel(notice.Levels, M[node].Level);
+    // So is the level a gesture ends on, taking away whatever the gesture drew over its
+    // picture; while a gesture goes on, it draws over the kept picture itself.
+    if (Se.GestureLevel != gesture)
+        AddLevel(notice.Levels, gesture);
     Normalise(notice.Levels);
     Announce(notice);
 }
@@ -300,10 +291,12 @@ TChange TDocument::ChangeOf(const TJournal& journal) const {
     TChange change;
     TSlotSet slots;
     journal.ForEach([&](const void* where, const std::type_info* type, const void* value) {
-        const std::uintptr_t at = Address(where);
-        if (const auto slot = IndexIn(M.ItemTable, at)) {
-            slots.Add(*slot);
-            const TItemRec& rec = M[*slot];
+        using TPart = TFieldPlace::TPart;
+        const TFieldPlace place = PlaceOf(M, where);
+        switch (place.Part) {
+        case TPart::Record: {
+            slots.Add(place.Slot);
+            const TItemRec& rec = M[place.Slot];
             if (type == &typeid(TItemRec)) {
                 const auto* kept = static_cast<const TItemRec*>(value);
                 AddLevel(change.Levels, kept->Level);
@@ -313,12 +306,19 @@ TChange TDocument::ChangeOf(const TJournal& journal) const {
                 std::memcpy(&level, value, sizeof level);
                 AddLevel(change.Levels, level);
             }
-        } else if (const auto used = IndexIn(M.ItemUsed, at)) {
-            slots.Add(*used);
-        } else if (const auto texts = IndexIn(M.ItemTexts, at)) {
-            slots.Add(*texts);
-        } else {
+            break;
+        }
+        case TPart::Used:
+        case TPart::Texts:
+            slots.Add(place.Slot);
+            break;
+        case TPart::ModelWide:
             change.ModelWide = true;
+            break;
+        case TPart::Outside:
+            // The edit refuses such a field, so no journal holds one.
+            assert(!"a journaled field outside the model");
+            break;
         }
     });
     change.Slots = slots.Sorted();

@@ -29,6 +29,19 @@ struct TChange {
     bool TouchesLevel(int level) const;
 };
 
+// What a step counts as changing whatever its edits change.
+enum class TStepKind : std::uint8_t {
+    // A step that changed nothing is not kept.
+    Plain,
+    // Kept, and so a change of the model, even when its edits change nothing: a dialog that
+    // marks the model whatever the user does in it.
+    MarksModel,
+    // As MarksModel, and announced as a change of the model-wide values as well: the model's
+    // start options, after which the main window's caption shows the model's name whatever the
+    // user did.
+    MarksModelWide,
+};
+
 // The steps that can be undone and redone, newest last. Its memory grows with what the steps
 // changed and stays within a bound after every push, undo and redo.
 class THistory {
@@ -87,9 +100,10 @@ public:
 
     // One user action: a gesture from press to release, a dialog from opening to OK, one
     // command. Every change made through its edit belongs to one step of the history, named for
-    // the undo command; an action begun while another is open belongs to the open one. Ending
-    // the action announces what it changed; ending the outermost one also records the step
-    // (a step that changed nothing is not kept) and marks the model modified.
+    // the undo command; an action begun while another is open belongs to the open one, which
+    // takes on the kind of step it was begun as. Ending the action announces what it changed;
+    // ending the outermost one also records the step (a plain step that changed nothing is not
+    // kept).
     class TAction {
     public:
         TAction(TAction&& other) noexcept;
@@ -106,7 +120,7 @@ public:
         TDocument* Doc;
     };
 
-    [[nodiscard]] TAction Begin(std::string name);
+    [[nodiscard]] TAction Begin(std::string name, TStepKind kind = TStepKind::Plain);
 
     bool CanUndo() const;
     bool CanRedo() const;
@@ -119,10 +133,9 @@ public:
     // New and Open: another model with a fresh history, not modified.
     void Replace(TModel model);
 
-    // On after every recorded step and after MarkModified; off after MarkSaved, and again when
-    // undoing or redoing leads back to exactly the saved state and nothing else marked it.
+    // Whether the history stands anywhere but at the state MarkSaved last recorded: on after
+    // every recorded step, off again when undoing or redoing leads back to exactly that state.
     bool Modified() const;
-    void MarkModified();
     void MarkSaved();
 
     void ChangeSettings(const std::function<void(TSettings&)>& change);
@@ -134,8 +147,10 @@ public:
 
 private:
     struct TOpenStep {
-        TOpenStep(std::string name, TModel& model) : Name(std::move(name)), Edit(model, &Journal) {}
+        TOpenStep(std::string name, TStepKind kind, TModel& model)
+            : Name(std::move(name)), Kind(kind), Edit(model, &Journal) {}
         std::string Name;
+        TStepKind Kind;
         TJournal Journal;
         TEdit Edit;
         int Depth = 1;
@@ -147,7 +162,6 @@ private:
     THistory H;
     std::optional<TOpenStep> Open;
     std::uint64_t SavedState = 0;
-    bool MarkedModified = false;
     // Shared, so that a notice going round keeps a listener alive while it unsubscribes.
     std::vector<std::pair<int, std::shared_ptr<TListener>>> Listeners;
     int NextListener = 1;

@@ -1,9 +1,43 @@
 #include "model/edit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <optional>
 
 namespace korvald {
+namespace {
+
+std::uintptr_t Address(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
+
+// The index of the element of `table` that holds `where`, or nullopt when it lies outside.
+template <typename T>
+std::optional<int> IndexIn(const std::vector<T>& table, std::uintptr_t where) {
+    const std::uintptr_t begin = Address(table.data());
+    if (where < begin || where >= begin + table.size() * sizeof(T))
+        return std::nullopt;
+    return static_cast<int>((where - begin) / sizeof(T));
+}
+
+} // namespace
+
+TFieldPlace PlaceOf(const TModel& model, const void* field) {
+    using TPart = TFieldPlace::TPart;
+    const std::uintptr_t at = Address(field);
+    if (const auto slot = IndexIn(model.ItemTable, at))
+        return {TPart::Record, *slot};
+    if (const auto slot = IndexIn(model.ItemUsed, at))
+        return {TPart::Used, *slot};
+    if (const auto slot = IndexIn(model.ItemTexts, at))
+        return {TPart::Texts, *slot};
+    const std::uintptr_t begin = Address(&model);
+    if (at < begin || at >= begin + sizeof(TModel) || field == &model.ItemTable ||
+        field == &model.ItemUsed || field == &model.ItemTexts)
+        return {};
+    return {TPart::ModelWide, 0};
+}
 
 std::size_t HeapBytes(const std::string& text) {
     // A short text lives inside the string itself.

@@ -2,6 +2,7 @@
 
 #include "model/store.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -106,6 +107,16 @@ template <typename T> void TJournal::Record(T& field, T& value) {
         Compact();
 }
 
+// Where a field lies in a model: in a slot's record, number flag or program texts (with the
+// slot), among the model-wide values, or outside what the model holds: another object, or one of
+// the three tables as a whole, which no edit replaces.
+struct TFieldPlace {
+    enum class TPart : std::uint8_t { Outside, Record, Used, Texts, ModelWide };
+    TPart Part = TPart::Outside;
+    int Slot = 0;
+};
+TFieldPlace PlaceOf(const TModel& model, const void* field);
+
 // Every change of a model goes through an edit. Routines read the model through it and write
 // each field with Set, which records the old value when the edit belongs to a step of the
 // history; without a journal (tests, the file reader, a bare benchmark) Set only assigns.
@@ -116,8 +127,17 @@ public:
     const TModel& Model() const { return M; }
     const TItemRec& operator[](int slot) const { return M.ItemTable[slot]; }
 
-    // `field` must be a field of this edit's model.
+    // Whether `field` is a field of this edit's model, the only kind Set writes.
+    bool Holds(const void* field) const {
+        return PlaceOf(M, field).Part != TFieldPlace::TPart::Outside;
+    }
+
+    // A field outside the model is refused in a debug build: journaled, it would be undone
+    // into memory the model does not own, and no notice could name what it changed. The file
+    // reader writes every link's bend points through an edit, so a release build does not pay
+    // for the check.
     template <typename T> void Set(const T& field, std::type_identity_t<T> value) {
+        assert(Holds(&field) && "TEdit::Set of a field outside the edit's model");
         T& target = const_cast<T&>(field);
         if (target == value)
             return;

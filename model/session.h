@@ -22,6 +22,9 @@ struct TSession {
     // The selected node is drawn highlighted (a click selects and highlights; a new node is
     // selected without the highlight).
     bool SelectionShown = false;
+    // The level whose window shows a mouse gesture under way, drawn over its picture: a dragged
+    // node or a rubber band. 0 when no gesture is under way.
+    std::int32_t GestureLevel = 0;
     // The node picked in the search results or the level tree.
     std::int32_t ListNode = NoNode;
     std::array<std::uint8_t, 11> PaletteChoice{}; // positions 1..10, by figure code

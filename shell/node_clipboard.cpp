@@ -78,20 +78,20 @@ void PasteNode(TDocument& document, TQuestionPort& port, int& enteredLevel) {
         port.ShowError(made.Error);
 }
 
+// Clearing marks the model also when it is refused or answered No.
 void ClearLevel(TDocument& document, TQuestionPort& port) {
     const TModel& model = document.Model();
     const int level = document.Session().CurLevel;
+    auto action = document.Begin(Utf8ToCp1251("удаление узлов плоскости"), TStepKind::MarksModel);
     if (OwnsNodesBelow(model, level)) {
         port.ShowError(Utf8ToCp1251(
             "Плоскость содержит ссылки на непустые низшие уровни, удаление невозможно."));
     } else if (port.AskYesNo(Utf8ToCp1251("Удалить все элементы плоскости?")) == TAnswer::Yes) {
-        auto action = document.Begin(Utf8ToCp1251("удаление узлов плоскости"));
         const int last = LastSlot(model);
         for (int n = 1; n <= last; ++n)
             if (model.IsNode(n) && model[n].Level == level)
                 EraseItem(action.Edit(), n);
     }
-    document.MarkModified();
 }
 
 } // namespace korvald

@@ -182,19 +182,16 @@ void Tpaintf::mouseMoveEvent(QMouseEvent* event) {
     DrawOver([&](TCanvas& canvas) { Editor.MouseMove(View, canvas, point); });
 }
 
+// A gesture's end draws nothing over the picture: the notices it raises draw it afresh.
 void Tpaintf::mouseReleaseEvent(QMouseEvent* event) {
-    const TPoint point = TrackMouse(event->position());
-    DrawOver([&](TCanvas& canvas) { Editor.MouseUp(View, canvas, point); });
+    Editor.MouseUp(View, TrackMouse(event->position()));
 }
 
 // The toolkit sends the double click after the second press, which the editor has already
 // taken; the press the double click leaves for the editor to ignore is not to come.
 void Tpaintf::mouseDoubleClickEvent(QMouseEvent* event) {
-    const TPoint point = TrackMouse(event->position());
-    DrawOver([&](TCanvas& canvas) {
-        Editor.DoubleClick(View, canvas, point);
-        Editor.State.SkipMouseDown = false;
-    });
+    Editor.DoubleClick(View, TrackMouse(event->position()));
+    Editor.State.SkipMouseDown = false;
 }
 
 void Tpaintf::dragEnterEvent(QDragEnterEvent* event) {

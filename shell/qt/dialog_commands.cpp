@@ -24,8 +24,7 @@ void TForm1::Prop_serve(int node) {
 
 void TForm1::ModBegClick() {
     TModBegDialog dialog(Doc, Questions);
-    ShowAsOneStep(Doc, Questions, dialog, Utf8ToCp1251("начало модели"));
-    ShowCaption();
+    ShowAsOneStep(Doc, Questions, dialog, Utf8ToCp1251("начало модели"), TStepKind::MarksModelWide);
 }
 
 void TForm1::ModEndClick() {
@@ -36,8 +35,8 @@ void TForm1::ModEndClick() {
 void TForm1::ValuesClick() {
     if (Doc.Session().VariablesOpen)
         return;
+    auto opening = Doc.Begin(Utf8ToCp1251("переменные модели"), TStepKind::MarksModel);
     OpenValuesWindow(MdiArea, Signals, Questions);
-    Doc.MarkModified();
 }
 
 void TForm1::OpenTree() {

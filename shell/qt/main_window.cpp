@@ -88,11 +88,6 @@ void TForm1::ShowStatus(int x, int y) {
     PanelInf->Show(StatusTexts(Doc.Model(), Doc.Session(), Editor.State.HoverNode, x, y));
 }
 
-void TForm1::RefreshLevel(int level) {
-    if (Tpaintf* window = LevelWindow(level))
-        window->Refresh();
-}
-
 void TForm1::ShowCaption() {
     setWindowTitle(QStringLiteral("Конструктор Korvald: ") + ToQt(Doc.Model().ModelName));
 }

@@ -46,7 +46,6 @@ public:
     void ChildBorn() override;
     void ShowStatus(int x, int y) override;
     void Prop_serve(int node) override;
-    void RefreshLevel(int level) override;
     TQuestionPort& Port() override { return Questions; }
 
     TLevelEditor Editor;

@@ -161,7 +161,9 @@ TEST_F(ModelOptions, ACancelledDialogChangesNothingButCountsAsAChange) {
     EXPECT_EQ(ShowAsOneStep(Doc, Port, dialog, "start"), TDialogResult::Cancel);
     EXPECT_EQ(Model, before);
     EXPECT_TRUE(Doc.Modified());
-    EXPECT_FALSE(Doc.CanUndo());
+    EXPECT_EQ(Doc.UndoName(), "start");
+    Doc.Undo();
+    EXPECT_FALSE(Doc.Modified());
 }
 
 } // namespace

@@ -17,12 +17,10 @@ public:
     std::vector<TPoint> Status;
     int Born = 0;
     std::vector<int> Properties;
-    std::vector<int> Refreshed;
 
     void ShowStatus(int x, int y) override { Status.push_back({x, y}); }
     void ChildBorn() override { ++Born; }
     void Prop_serve(int node) override { Properties.push_back(node); }
-    void RefreshLevel(int level) override { Refreshed.push_back(level); }
     TQuestionPort& Port() override { return Questions; }
 };
 
@@ -52,7 +50,7 @@ protected:
 
     void Press(int x, int y) { Editor.MouseDown(View, Canvas, {x, y}); }
     void Move(int x, int y) { Editor.MouseMove(View, Canvas, {x, y}); }
-    void Release(int x, int y) { Editor.MouseUp(View, Canvas, {x, y}); }
+    void Release(int x, int y) { Editor.MouseUp(View, {x, y}); }
     void Click(int x, int y) {
         Move(x, y);
         Press(x, y);
@@ -67,7 +65,7 @@ protected:
     // As the desktop sends it: the first click, then the double click before the second press.
     void DoubleClick(int x, int y) {
         Click(x, y);
-        Editor.DoubleClick(View, Canvas, {x, y});
+        Editor.DoubleClick(View, {x, y});
         Press(x, y);
         Release(x, y);
     }

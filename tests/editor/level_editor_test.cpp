@@ -5,6 +5,9 @@
 #include "editor_fixture.h"
 #include "shell/commands.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace korvald {
 namespace {
 
@@ -178,8 +181,96 @@ TEST_F(EditorTest, AMoveRedrawsOnlyTheDraggedNodeAndItsLinks) {
     };
     EXPECT_EQ(count("Rectangle(80,80,120,120)"), 1) << "the old figure is erased once";
     EXPECT_EQ(count("Rectangle(100,120,140,160)"), 1) << "and drawn once at its new place";
-    Release(120, 140);
-    EXPECT_EQ(count("Rectangle(0,0,2000,2000)"), 1) << "the release repaints the level once";
+}
+
+// A gesture's end draws nothing over the picture but takes away its rubber band: the notices it
+// raises name its level, which its window then draws afresh without the gesture.
+TEST_F(EditorTest, AGestureEndsWithoutDrawingAndNamesItsLevel) {
+    struct TCase {
+        const char* What;
+        std::function<void()> Start;
+        std::function<void()> End;
+    };
+    TLevelView other;
+    other.ViewLevel = 2;
+    const auto qtDoubleClick = [&](int x, int y) {
+        Editor.DoubleClick(View, {x, y});
+        Editor.State.SkipMouseDown = false;
+        Release(x, y);
+    };
+    const TCase cases[] = {
+        {"a click on a node",
+         [&] {
+             Move(100, 100);
+             Press(100, 100);
+         },
+         [&] { Release(100, 100); }},
+        {"a node drag",
+         [&] {
+             Press(100, 100);
+             Move(150, 160);
+         },
+         [&] { Release(150, 160); }},
+        {"a click on a bend", [&] { Press(200, 200); }, [&] { Release(200, 200); }},
+        {"a bend drag",
+         [&] {
+             Press(200, 200);
+             Move(250, 260);
+         },
+         [&] { Release(250, 260); }},
+        {"a link",
+         [&] {
+             Drop(LinkTool, 100, 100);
+             Move(400, 100);
+         },
+         [&] {
+             Press(400, 100);
+             Release(400, 100);
+         }},
+        {"a link cancelled in another window", [&] { Drop(LinkTool, 100, 100); },
+         [&] {
+             Editor.MouseDown(other, Canvas, {100, 100});
+         }},
+        {"a dropped node", [] {}, [&] { Drop(Quad, 600, 600); }},
+        {"a deleted node", [&] { Host.Questions.Answers = {TAnswer::Yes}; },
+         [&] { DeleteDrop(400, 100); }},
+        {"a double click on a node",
+         [&] {
+             Click(100, 100);
+             Press(100, 100);
+         },
+         [&] { qtDoubleClick(100, 100); }},
+        {"a double click on a bend",
+         [&] {
+             Host.Questions.Expect<TLinkCondition>(
+                 [](TLinkCondition&) { return TDialogResult::Cancel; });
+             Click(200, 200);
+             Press(200, 200);
+         },
+         [&] { qtDoubleClick(200, 200); }},
+    };
+    std::vector<int> named;
+    Doc.Subscribe([&](const TChange& change) {
+        named.insert(named.end(), change.Levels.begin(), change.Levels.end());
+    });
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Doc.Replace(NewModel(0));
+        const int a = Node(ItemKind::Q, 100, 100);
+        Link(a, Node(ItemKind::S, 400, 100), {200, 200}, {300, 200});
+        c.Start();
+        Canvas.Calls.clear();
+        named.clear();
+        c.End();
+        for (const test::TCall& call : Canvas.Calls)
+            EXPECT_EQ(call.Mode, TPenMode::NotXor) << call.Op;
+        EXPECT_NE(std::find(named.begin(), named.end(), 1), named.end());
+        EXPECT_EQ(Doc.Session().GestureLevel, 0);
+        EXPECT_EQ(Editor.HiddenNode(View), NoNode);
+        test::TRecordingCanvas over;
+        Editor.DrawGesture(View, over);
+        EXPECT_TRUE(over.Calls.empty());
+    }
 }
 
 TEST_F(EditorTest, HitsPreferTheLowerSlotAndNodesOverBends) {
@@ -345,12 +436,19 @@ TEST_F(EditorTest, DoubleClicksGoDownOpenPropertiesOrALinksCondition) {
     EXPECT_EQ(Model()[a].OutXY2[3], (TPoint{300, 300})) << "the bend did not move";
     EXPECT_EQ(Doc.UndoName(), W("условие перехода"));
 
-    // Cancelled, it changes nothing but marks the model.
+    // Cancelled, it changes nothing but marks the model. The link has no parallel one, so that
+    // the click before the double click, a bend drag that moves nothing, records no step.
+    const int c = Node(ItemKind::K, 700, 400);
+    Link(b, c, {500, 300}, {600, 300});
+    const TModel before = Model();
     Doc.MarkSaved();
     Host.Questions.Expect<TLinkCondition>([](TLinkCondition&) { return TDialogResult::Cancel; });
-    DoubleClick(200, 200);
+    DoubleClick(500, 300);
+    EXPECT_EQ(Model(), before);
     EXPECT_TRUE(Doc.Modified());
-    EXPECT_EQ(Model()[a].Conditions[2], std::string(50, 'c'));
+    EXPECT_EQ(Doc.UndoName(), W("условие перехода"));
+    Doc.Undo();
+    EXPECT_FALSE(Doc.Modified());
 }
 
 struct TRemovalCase {
@@ -445,17 +543,21 @@ TEST_F(EditorTest, DeletingTheLevelInputClearsTheMark) {
     EXPECT_EQ(Model().TopNumber, input);
 }
 
-// A press in another window while a link is drawn cancels it and asks the first window to
-// take the rubber band away.
+// A press in another window while a link is drawn cancels it; the end of the gesture has the
+// first window take the rubber band away, and the other is left alone.
 TEST_F(EditorTest, ALinkCannotCrossIntoAnotherWindow) {
     Node(ItemKind::Q, 100, 100);
     Node(ItemKind::Q, 100, 100, 2);
     Drop(LinkTool, 100, 100);
+    std::vector<int> named;
+    Doc.Subscribe([&](const TChange& change) {
+        named.insert(named.end(), change.Levels.begin(), change.Levels.end());
+    });
     TLevelView other;
     other.ViewLevel = 2;
     Editor.MouseDown(other, Canvas, {100, 100});
     EXPECT_FALSE(Editor.State.LinkDrawing);
-    EXPECT_EQ(Host.Refreshed, std::vector<int>{1});
+    EXPECT_EQ(named, std::vector<int>{1});
     EXPECT_EQ(Model()[1].OutLinks[1], FirstLinkPos);
 }
 

@@ -257,6 +257,25 @@ private slots:
         QVERIFY(app.Model() == before);
     }
 
+    // Cancelled, the model's dialogs change nothing but mark the model, each as a step that
+    // undoing takes back; after the start dialog the caption shows the model's name, after the
+    // end dialog it stays as it was.
+    void CancelledModelDialogsMarkTheModel() {
+        TApp app;
+        const auto cancel = [](auto&) { return TDialogResult::Cancel; };
+        app.Port.Expect<TModEndDialog>(cancel);
+        app.Trigger("ModEnd");
+        QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald"));
+        QVERIFY(app.Doc.Modified());
+        app.Port.Expect<TModBegDialog>(cancel);
+        app.Trigger("ModBeg");
+        QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Test model"));
+        app.Trigger("Undo1");
+        QVERIFY(app.Doc.Modified());
+        app.Trigger("Undo1");
+        QVERIFY(!app.Doc.Modified());
+    }
+
     void TheVariablesWindowIsOneOfTheFramesWindows() {
         TApp app;
         app.Trigger("Newfile1");

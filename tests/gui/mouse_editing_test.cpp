@@ -3,6 +3,7 @@
 #include "app_test_support.h"
 
 #include "base/qt/qt_text.h"
+#include "dialogs/node_properties.h"
 #include "editor/level_prompt.h"
 #include "editor/link_condition.h"
 #include "editor/qt/ifu.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+
+#include <functional>
+#include <map>
 
 using namespace korvald;
 using namespace korvald::test;
@@ -64,8 +68,33 @@ void DragMouse(Tpaintf* window, QPoint from, QPoint to) {
     Release(window, to);
 }
 
-// The window's picture as the editor left it, and as a repaint from the model draws it.
+// What follows the second press of a double click, as the desktop sends it: the double click
+// and the release.
+void DoubleClickAfterPress(Tpaintf* window, QPoint surface) {
+    const QPoint client = Client(window, surface);
+    QTest::mouseDClick(window->viewport(), Qt::LeftButton, {}, client);
+    QTest::mouseRelease(window->viewport(), Qt::LeftButton, {}, client);
+}
+
+// How many times each level window drew its picture afresh, by level.
+std::map<int, int> RebuildsByLevel(TApp& app) {
+    std::map<int, int> rebuilds;
+    for (Tpaintf* window : app.Form->LevelWindows())
+        rebuilds[window->View.ViewLevel] = window->Rebuilds();
+    return rebuilds;
+}
+
+std::map<int, QImage> KeptByLevel(TApp& app) {
+    std::map<int, QImage> kept;
+    for (Tpaintf* window : app.Form->LevelWindows())
+        kept[window->View.ViewLevel] = window->KeptImage();
+    return kept;
+}
+
+// The window's picture as it shows once the events the gesture posted are handled, and as a
+// repaint from the model draws it.
 std::pair<QImage, QImage> ShownAndFresh(Tpaintf* window) {
+    QApplication::processEvents();
     const QImage shown = window->KeptImage();
     window->Refresh();
     return {shown, window->ClientImage()};
@@ -180,6 +209,152 @@ private slots:
         QCOMPARE(app.Model()[b].OutLinks[2], 3);
         std::tie(shown, fresh) = ShownAndFresh(plane);
         QCOMPARE(shown, fresh);
+    }
+
+    // A gesture's end draws nothing over the pictures, bar taking its rubber band away: its
+    // notices have each window it touched draw its picture afresh, once, and no other.
+    void AGestureRepaintsEachWindowItTouchesOnce() {
+        TApp app;
+        app.Trigger("Newfile1");
+        app.Doc.ChangeSettings([](TSettings& settings) { settings.ShowNames = FlagOn; });
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        const int a = app.AddNode(ItemKind::Q, 40, 40, 1, "Очередь");
+        const int b = app.AddNode(ItemKind::S, 200, 100, 1, "Касса");
+        const int k = app.AddNode(ItemKind::K, 60, 170);
+        const int owner = app.AddNode(ItemKind::P, 280, 40);
+        const int sublevel = app.Model()[owner].SubLevel;
+        app.AddLink(a, b, {100, 40}, {150, 100});
+
+        using TCounts = std::map<int, int>;
+        using TStep = std::function<void()>;
+        // The start of a gesture may draw over the pictures, its end must not; with a link, the
+        // end takes away the rubber band the start drew in the plane.
+        const auto gesture = [&](const char* what, const TStep& start, const TStep& end,
+                                 const TCounts& expected, bool takesBandAway = false) {
+            QApplication::processEvents();
+            const TCounts before = RebuildsByLevel(app);
+            const std::map<int, QImage> unstarted = KeptByLevel(app);
+            start();
+            const std::map<int, QImage> started = KeptByLevel(app);
+            end();
+            for (const auto& [level, picture] : started) {
+                const QImage& kept = takesBandAway && level == 1 ? unstarted.at(level) : picture;
+                QVERIFY2(app.Form->LevelWindow(level)->KeptImage() == kept, what);
+            }
+            QApplication::processEvents();
+            TCounts repaints;
+            for (const auto& [level, count] : RebuildsByLevel(app)) {
+                const auto was = before.find(level);
+                if (const int drawn = count - (was == before.end() ? 0 : was->second); drawn > 0)
+                    repaints[level] = drawn;
+            }
+            QVERIFY2(repaints == expected, what);
+            for (Tpaintf* window : app.Form->LevelWindows()) {
+                const auto [shown, fresh] = ShownAndFresh(window);
+                QVERIFY2(shown == fresh, what);
+            }
+        };
+        const auto click = [](Tpaintf* window, QPoint at) {
+            return std::pair<TStep, TStep>([=] { Press(window, at); },
+                                           [=] { Release(window, at); });
+        };
+        const TCounts plane1{{1, 1}};
+
+        gesture(
+            "a dropped node", [] {},
+            [&] {
+                DragFromPalette(app, "quad", plane, {150, 170});
+            },
+            plane1);
+        gesture(
+            "a node drag",
+            [&] {
+                Press(plane, {150, 170});
+                MoveTo(plane, {170, 150});
+            },
+            [&] {
+                Release(plane, {170, 150});
+            },
+            plane1);
+        const auto [onNode, offNode] = click(plane, {170, 150});
+        gesture("a click on the selected node", onNode, offNode, plane1);
+        const auto [onSpace, offSpace] = click(plane, {250, 180});
+        gesture("a click on empty space", onSpace, offSpace, plane1);
+        gesture("a click on empty space again", onSpace, offSpace, {});
+        gesture(
+            "a bend drag",
+            [&] {
+                Press(plane, {100, 40});
+                MoveTo(plane, {110, 15});
+            },
+            [&] {
+                Release(plane, {110, 15});
+            },
+            plane1);
+        const auto [onTarget, offTarget] = click(plane, {60, 170});
+        gesture(
+            "a link",
+            [&] {
+                DragFromPalette(app, "arrow", plane, {200, 100});
+                MoveTo(plane, {60, 170});
+            },
+            [&] {
+                onTarget();
+                offTarget();
+            },
+            plane1, true);
+        QCOMPARE(app.Model()[b].OutLinks[2], k);
+        app.Port.Answers = {TAnswer::Yes};
+        gesture(
+            "a deleted node", [] {},
+            [&] {
+                DragFromPalette(app, "delet", plane, {170, 150});
+            },
+            plane1);
+
+        // The second press of a double click starts a drag, which the double click ends.
+        Press(plane, {40, 40});
+        Release(plane, {40, 40});
+        app.Port.Expect<TNodeProperties>([](TNodeProperties&) { return TDialogResult::Cancel; });
+        gesture(
+            "a double click on a node",
+            [&] {
+                Press(plane, {40, 40});
+            },
+            [&] {
+                DoubleClickAfterPress(plane, {40, 40});
+            },
+            plane1);
+        Press(plane, {280, 40});
+        Release(plane, {280, 40});
+        gesture(
+            "a double click going down",
+            [&] {
+                Press(plane, {280, 40});
+            },
+            [&] {
+                DoubleClickAfterPress(plane, {280, 40});
+            },
+            {{1, 1}, {sublevel, 1}});
+        Tpaintf* sub = app.Form->LevelWindow(sublevel);
+        QVERIFY(sub);
+        // Nothing selected and the window of the sublevel active, so that only the end of the
+        // link repaints the plane.
+        const auto [inSub, outOfSub] = click(sub, {150, 100});
+        onSpace();
+        offSpace();
+        inSub();
+        outOfSub();
+        gesture(
+            "a link cancelled in another window",
+            [&] {
+                DragFromPalette(app, "arrow", plane, {40, 40});
+            },
+            [&] {
+                inSub();
+                outOfSub();
+            },
+            plane1);
     }
 
     void ThePromptTakesALevelFromTenToAHundred() {

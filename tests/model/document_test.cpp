@@ -327,18 +327,106 @@ TEST(Modified, FollowsStepsSavesAndUndo) {
     rename("two");
     EXPECT_TRUE(document.Modified());
 
-    // What is marked stays marked until a save, whatever undo reaches.
-    document.MarkSaved();
-    document.MarkModified();
-    rename("three");
-    document.Undo();
-    EXPECT_TRUE(document.Modified());
-    document.MarkSaved();
-    EXPECT_FALSE(document.Modified());
-
     document.Replace(NewModel(0));
     EXPECT_FALSE(document.Modified());
     EXPECT_FALSE(document.CanUndo());
+}
+
+// A dialog that marks the model whatever the user does: its step counts as a change though it
+// changes nothing, and the history walks it as any other.
+TEST(Modified, AStepThatMarksTheModelCountsThoughItChangesNothing) {
+    TDocument document;
+    document.Replace(Rich());
+    std::vector<TChange> notices;
+    document.Subscribe([&](const TChange& change) { notices.push_back(change); });
+    {
+        auto action = document.Begin("dialog", TStepKind::MarksModel);
+        action.Edit().Set(document.Model().ModelName, document.Model().ModelName);
+    }
+    EXPECT_TRUE(document.Modified());
+    EXPECT_EQ(document.UndoName(), "dialog");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].History);
+    EXPECT_FALSE(notices[0].ModelWide);
+    EXPECT_TRUE(notices[0].Slots.empty() && notices[0].Levels.empty());
+    document.Undo();
+    EXPECT_FALSE(document.Modified());
+    document.Redo();
+    EXPECT_TRUE(document.Modified());
+    document.MarkSaved();
+    document.Undo();
+    EXPECT_TRUE(document.Modified()) << "the saved state is after the step";
+    document.Redo();
+
+    // The model's own dialog is announced as a change of the model-wide values.
+    { auto action = document.Begin("options", TStepKind::MarksModelWide); }
+    EXPECT_TRUE(notices.back().ModelWide);
+    EXPECT_TRUE(document.Modified());
+
+    // An action begun inside another gives it its kind, either way round.
+    document.MarkSaved();
+    {
+        auto outer = document.Begin("outer");
+        auto inner = document.Begin("inner", TStepKind::MarksModel);
+    }
+    EXPECT_EQ(document.UndoName(), "outer");
+    {
+        auto outer = document.Begin("marking", TStepKind::MarksModel);
+        auto inner = document.Begin("plain");
+    }
+    EXPECT_EQ(document.UndoName(), "marking");
+    EXPECT_EQ(document.History().Done().size(), 4u);
+}
+
+// An edit writes only the fields of its own model; each field it writes lies in a slot or
+// among the model-wide values, which is what a step's notice names.
+TEST(Edit, KnowsWhereAFieldLies) {
+    using TPart = TFieldPlace::TPart;
+    TModel model = NewModel(0);
+    TModel other = NewModel(0);
+    std::int32_t local = 0;
+    const struct {
+        const char* What;
+        const void* Field;
+        TPart Part;
+        int Slot;
+    } cases[] = {
+        {"a record", &model[5], TPart::Record, 5},
+        {"a bend of a record", &model[5].OutXY1[3], TPart::Record, 5},
+        {"the last record", &model.ItemTable.back().SubOutput, TPart::Record, TableSize},
+        {"a number flag", &model.ItemUsed[9], TPart::Used, 9},
+        {"a node's texts", &model.ItemTexts[7].ClCode, TPart::Texts, 7},
+        {"the name", &model.ModelName, TPart::ModelWide, 0},
+        {"a variable", &model.VarNames[3], TPart::ModelWide, 0},
+        {"the model's texts", &model.ModelBegin, TPart::ModelWide, 0},
+        {"a table as a whole", &model.ItemTexts, TPart::Outside, 0},
+        {"another model's field", &other.TopNumber, TPart::Outside, 0},
+        {"another model's record", &other[5], TPart::Outside, 0},
+        {"a local", &local, TPart::Outside, 0},
+    };
+    TEdit edit(model);
+    for (const auto& c : cases) {
+        const TFieldPlace place = PlaceOf(model, c.Field);
+        EXPECT_EQ(place.Part, c.Part) << c.What;
+        EXPECT_EQ(place.Slot, c.Slot) << c.What;
+        EXPECT_EQ(edit.Holds(c.Field), c.Part != TPart::Outside) << c.What;
+    }
+}
+
+// Journaled, a field outside the model would be undone into memory the model does not own.
+TEST(EditDeathTest, RefusesAFieldOutsideItsModel) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the edit checks its fields in a debug build";
+#endif
+    TModel other = NewModel(0);
+    TDocument document;
+    document.Replace(NewModel(0));
+    EXPECT_DEATH(
+        {
+            auto action = document.Begin("stray");
+            action.Edit().Set(other.ModelName, std::string("stray"));
+        },
+        "outside the edit's model");
 }
 
 TEST(Notices, NameTheSlotsAndLevelsAStepTouched) {
@@ -393,13 +481,46 @@ TEST(Notices, SessionAndSettingsAreAnnouncedToo) {
     document.ChangeSession([](TSession& session) { session.SelNode = 6; });
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(notices[0].Session);
-    EXPECT_EQ(notices[0].Levels, std::vector<int>{2});
     document.ChangeSettings([](TSettings& settings) { settings.Scale = 40; });
     EXPECT_TRUE(notices.back().Settings);
     EXPECT_TRUE(notices.back().TouchesLevel(7));
     document.Unsubscribe(id);
-    document.MarkModified();
+    document.MarkSaved();
     EXPECT_EQ(notices.size(), 2u);
+}
+
+// A level window draws its picture again for a session change only when the node it shows
+// highlighted changes, or when a gesture drawn over its picture ends.
+TEST(Notices, ASessionChangeNamesTheLevelsWhosePictureItChanges) {
+    TDocument document;
+    document.Replace(Rich());
+    const int owner = 3;
+    const int sublevel = document.Model()[owner].SubLevel;
+    std::vector<int> levels;
+    document.Subscribe([&](const TChange& change) { levels = change.Levels; });
+    const auto session = [&](const std::function<void(TSession&)>& change) {
+        levels = {-1};
+        document.ChangeSession(change);
+        return levels;
+    };
+    using TLevels = std::vector<int>;
+    const auto select = [](int node, bool shown) {
+        return [=](TSession& session) {
+            session.SelNode = node;
+            session.SelectionShown = shown;
+        };
+    };
+    EXPECT_EQ(session(select(6, false)), TLevels{}) << "selected, not drawn highlighted";
+    EXPECT_EQ(session(select(6, true)), TLevels{2}) << "the same node highlighted";
+    EXPECT_EQ(session(select(6, true)), TLevels{});
+    EXPECT_EQ(session(select(2, true)), (TLevels{1, 2}));
+    EXPECT_EQ(session(select(4, true)), (TLevels{1, sublevel}));
+    EXPECT_EQ(session(select(NoNode, true)), TLevels{sublevel});
+    EXPECT_EQ(session([](TSession& s) { s.CurLevel = 2; }), TLevels{});
+
+    EXPECT_EQ(session([sublevel](TSession& s) { s.GestureLevel = sublevel; }), TLevels{})
+        << "a gesture draws its start itself";
+    EXPECT_EQ(session([](TSession& s) { s.GestureLevel = 0; }), TLevels{sublevel});
 }
 
 TEST(Notices, ANodeTakenAwayIsNoLongerSelectedOrPicked) {
@@ -446,7 +567,7 @@ TEST(Notices, AListenerMayUnsubscribeWhileANoticeGoesRound) {
         document.Unsubscribe(id);
     });
     document.Subscribe([&](const TChange&) { ++second; });
-    document.MarkModified();
+    document.MarkSaved();
     document.MarkSaved();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
