@@ -7,7 +7,7 @@
 #include "cli/kgf.h"
 #include "model/document.h"
 #include "modelfile/kgf_file.h"
-#include "modelfile/qt/fileops.h"
+#include "modelfile/qt/file_op_window.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/main_window.h"
 

@@ -8,11 +8,11 @@
 #include "dialogs/model_options.h"
 #include "dialogs/node_properties.h"
 #include "shell/level_commands.h"
-#include "shell/qt/helpwindow.h"
+#include "shell/qt/help_window.h"
 #include "shell/qt/image_export.h"
-#include "shell/qt/searchu.h"
-#include "shell/qt/treeu.h"
-#include "shell/qt/valuesu.h"
+#include "shell/qt/search_window.h"
+#include "shell/qt/tree_window.h"
+#include "shell/qt/variables_window.h"
 
 #include <QMenu>
 

@@ -1,16 +1,16 @@
 #include "shell/qt/dialog_windows.h"
 
-#include "dialogs/qt/modbegu.h"
-#include "dialogs/qt/paramsu.h"
-#include "dialogs/qt/propertyu.h"
-#include "dialogs/qt/sendinfu.h"
-#include "editor/qt/ifu.h"
-#include "editor/qt/levelu.h"
-#include "editor/qt/lu.h"
-#include "generator/qt/checku.h"
-#include "modelfile/qt/fileops.h"
-#include "shell/qt/about.h"
-#include "shell/qt/optionsu.h"
+#include "dialogs/qt/accounts_window.h"
+#include "dialogs/qt/model_options_window.h"
+#include "dialogs/qt/node_params_window.h"
+#include "dialogs/qt/node_properties_window.h"
+#include "editor/qt/level_params_window.h"
+#include "editor/qt/level_prompt_window.h"
+#include "editor/qt/link_condition_window.h"
+#include "generator/qt/check_window.h"
+#include "modelfile/qt/file_op_window.h"
+#include "shell/qt/about_window.h"
+#include "shell/qt/options_window.h"
 
 namespace korvald {
 

@@ -2,6 +2,7 @@
 // the table of commands, and what each command does.
 #include "dialogs/accounts.h"
 #include "shell/about_dialog.h"
+#include "shell/level_clearing.h"
 #include "shell/level_commands.h"
 #include "shell/node_clipboard.h"
 #include "shell/options_dialog.h"

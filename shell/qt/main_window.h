@@ -3,7 +3,7 @@
 #include "base/qt/user_config.h"
 #include "base/question_port.h"
 #include "editor/level_editor.h"
-#include "editor/qt/paintu.h"
+#include "editor/qt/level_window.h"
 #include "model/document.h"
 #include "model/qt/document_signals.h"
 #include "shell/commands.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/qt/paintu.h"
+#include "editor/qt/level_window.h"
 
 #include <QDrag>
 #include <QMimeData>

@@ -1,5 +1,5 @@
-#include "shell/qt/about.h"
-#include "shell/qt/helpwindow.h"
+#include "shell/qt/about_window.h"
+#include "shell/qt/help_window.h"
 
 #include "base/qt/qt_question_port.h"
 #include "gui/support/gui_support.h"

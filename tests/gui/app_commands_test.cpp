@@ -6,7 +6,7 @@
 #include "generator/check_dialog.h"
 #include "shell/about_dialog.h"
 #include "shell/options_dialog.h"
-#include "shell/qt/helpwindow.h"
+#include "shell/qt/help_window.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

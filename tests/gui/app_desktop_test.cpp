@@ -5,7 +5,7 @@
 
 #include "editor/qt/qt_canvas.h"
 #include "modelfile/kgf_file.h"
-#include "modelfile/qt/fileops.h"
+#include "modelfile/qt/file_op_window.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/translation.h"
 

@@ -8,12 +8,12 @@
 #include "dialogs/model_options.h"
 #include "dialogs/node_params.h"
 #include "dialogs/node_properties.h"
-#include "dialogs/qt/modbegu.h"
-#include "dialogs/qt/paramsu.h"
-#include "dialogs/qt/propertyu.h"
-#include "dialogs/qt/sendinfu.h"
+#include "dialogs/qt/accounts_window.h"
+#include "dialogs/qt/model_options_window.h"
+#include "dialogs/qt/node_params_window.h"
+#include "dialogs/qt/node_properties_window.h"
 #include "modelfile/kgf_file.h"
-#include "shell/qt/valuesu.h"
+#include "shell/qt/variables_window.h"
 
 #include <QClipboard>
 #include <QComboBox>

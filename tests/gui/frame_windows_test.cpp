@@ -3,9 +3,9 @@
 // menus while they are active.
 #include "app_test_support.h"
 
-#include "shell/qt/searchu.h"
-#include "shell/qt/treeu.h"
-#include "shell/qt/valuesu.h"
+#include "shell/qt/search_window.h"
+#include "shell/qt/tree_window.h"
+#include "shell/qt/variables_window.h"
 
 #include <QPushButton>
 

@@ -5,9 +5,9 @@
 
 #include "base/qt/qt_question_port.h"
 #include "editor/level_params.h"
-#include "editor/qt/levelu.h"
-#include "shell/qt/searchu.h"
-#include "shell/qt/treeu.h"
+#include "editor/qt/level_params_window.h"
+#include "shell/qt/search_window.h"
+#include "shell/qt/tree_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>

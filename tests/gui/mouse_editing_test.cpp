@@ -6,8 +6,8 @@
 #include "dialogs/node_properties.h"
 #include "editor/level_prompt.h"
 #include "editor/link_condition.h"
-#include "editor/qt/ifu.h"
-#include "editor/qt/lu.h"
+#include "editor/qt/level_prompt_window.h"
+#include "editor/qt/link_condition_window.h"
 #include "editor/qt/qt_canvas.h"
 #include "shell/qt/palette_button.h"
 

@@ -1,10 +1,10 @@
-#include "shell/qt/optionsu.h"
+#include "shell/qt/options_window.h"
 
 #include "model/document.h"
 
 #include "base/safe_file.h"
 #include "gui/support/gui_support.h"
-#include "shell/qt/colorgrid.h"
+#include "shell/qt/color_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "editor/level_prompt.h"
 #include "generator/model_builder.h"
 #include "model/document.h"
+#include "shell/level_clearing.h"
 #include "shell/node_clipboard.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "shell/qt/optionsu.h"
+#include "shell/qt/options_window.h"
 
 #include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"
-#include "shell/qt/colorgrid.h"
+#include "shell/qt/color_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

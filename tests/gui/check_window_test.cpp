@@ -1,4 +1,4 @@
-#include "generator/qt/checku.h"
+#include "generator/qt/check_window.h"
 
 #include "base/cp1251.h"
 #include "base/qt/qt_question_port.h"
@@ -62,4 +62,4 @@ private slots:
 };
 
 QTEST_MAIN(CheckuTest)
-#include "checku_test.moc"
+#include "check_window_test.moc"

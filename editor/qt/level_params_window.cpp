@@ -1,4 +1,4 @@
-#include "editor/qt/levelu.h"
+#include "editor/qt/level_params_window.h"
 
 #include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"

@@ -1,4 +1,4 @@
-#include "editor/qt/lu.h"
+#include "editor/qt/level_prompt_window.h"
 
 #include "base/qt/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "shell/qt/searchu.h"
+#include "shell/qt/search_window.h"
 
 #include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"

@@ -1,4 +1,4 @@
-#include "modelfile/qt/fileops.h"
+#include "modelfile/qt/file_op_window.h"
 
 #include "base/qt/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "shell/qt/treeu.h"
+#include "shell/qt/tree_window.h"
 
 #include "base/qt/qt_text.h"
 #include "shell/qt/button_pictures.h"

@@ -1,4 +1,4 @@
-#include "dialogs/qt/paramsu.h"
+#include "dialogs/qt/node_params_window.h"
 
 #include "base/qt/qt_text.h"
 

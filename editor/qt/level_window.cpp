@@ -1,4 +1,4 @@
-#include "editor/qt/paintu.h"
+#include "editor/qt/level_window.h"
 
 #include "base/qt/qt_text.h"
 #include "editor/level_nav.h"

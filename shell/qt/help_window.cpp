@@ -1,4 +1,4 @@
-#include "shell/qt/helpwindow.h"
+#include "shell/qt/help_window.h"
 
 #include "base/cp1251.h"
 #include "base/question_port.h"

@@ -1,4 +1,4 @@
-#include "editor/qt/ifu.h"
+#include "editor/qt/link_condition_window.h"
 
 #include "base/qt/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "generator/qt/checku.h"
+#include "generator/qt/check_window.h"
 
 #include "base/qt/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "shell/qt/about.h"
+#include "shell/qt/about_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "shell/qt/colorgrid.h"
+#include "shell/qt/color_grid.h"
 
 #include "editor/qt/qt_canvas.h"
 #include "shell/options_dialog.h"

@@ -1,4 +1,4 @@
-#include "dialogs/qt/sendinfu.h"
+#include "dialogs/qt/accounts_window.h"
 
 #include "base/qt/qt_text.h"
 

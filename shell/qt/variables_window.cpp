@@ -1,4 +1,4 @@
-#include "shell/qt/valuesu.h"
+#include "shell/qt/variables_window.h"
 
 #include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"

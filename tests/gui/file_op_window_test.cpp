@@ -1,4 +1,4 @@
-#include "modelfile/qt/fileops.h"
+#include "modelfile/qt/file_op_window.h"
 
 #include "base/cp1251.h"
 #include "base/safe_file.h"
@@ -172,4 +172,4 @@ private slots:
 };
 
 QTEST_MAIN(FileOpsTest)
-#include "fileops_test.moc"
+#include "file_op_window_test.moc"

@@ -1,4 +1,4 @@
-#include "dialogs/qt/propertyu.h"
+#include "dialogs/qt/node_properties_window.h"
 
 #include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"

@@ -1,4 +1,4 @@
-#include "dialogs/qt/modbegu.h"
+#include "dialogs/qt/model_options_window.h"
 
 #include "base/qt/access_letters.h"
 #include "base/qt/qt_text.h"
