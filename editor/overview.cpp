@@ -38,6 +38,12 @@ TRect OverviewRect(const TRect& view, std::int32_t scale, int side) {
             SurfaceToOverview(view.Bottom, scale, side)};
 }
 
+TPoint SurfaceOffset(TPoint offset, int side, std::int32_t scale) {
+    const std::int64_t divisor = std::max(side, 1);
+    return {ClampCoord(NearestRatio(std::int64_t{offset.x} * scale * 100, divisor)),
+            ClampCoord(NearestRatio(std::int64_t{offset.y} * scale * 100, divisor))};
+}
+
 TPoint OriginCentredAt(TPoint point, int side, std::int32_t scale, int width, int height) {
     const std::int64_t divisor = std::max(side, 1);
     // (at x scale x 100 / side) - size / 2, rounded once.

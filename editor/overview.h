@@ -20,6 +20,10 @@ TPoint OverviewToModel(TPoint point, int side);
 // `scale`.
 TRect OverviewRect(const TRect& view, std::int32_t scale, int side);
 
+// How far a view moves on the surface, in pixels at `scale`, when its rectangle moves `offset`
+// overview pixels.
+TPoint SurfaceOffset(TPoint offset, int side, std::int32_t scale);
+
 // Where a view of `width` x `height` pixels at `scale` has its top-left surface pixel when it is
 // centred on an overview pixel.
 TPoint OriginCentredAt(TPoint point, int side, std::int32_t scale, int width, int height);
