@@ -14,7 +14,8 @@ void ZoomTo(TDocument& document, TFrameHost& frame, std::int32_t scale,
             std::optional<TZoomAnchor> anchor) {
     const std::int32_t oldScale = document.Settings().Scale;
     const std::int32_t newScale = std::clamp(scale, MinScale, MaxScale);
-    if (newScale == oldScale)
+    // A gesture under way draws over the picture in the pixels of the scale it began at.
+    if (newScale == oldScale || document.Session().GestureLevel != 0)
         return;
     struct TKept {
         int Level;

@@ -22,7 +22,7 @@ struct TZoomAnchor {
 // Sets the scale of the level windows, bounded as the display options bound it, through the
 // settings as the display options do: each window's drawing area follows the notice. Every
 // window keeps the model point at its centre in place, the anchor's window the one under the
-// anchor.
+// anchor. Nothing changes while a mouse gesture is under way.
 void ZoomTo(TDocument& document, TFrameHost& frame, std::int32_t scale,
             std::optional<TZoomAnchor> anchor = std::nullopt);
 

@@ -20,8 +20,11 @@ void TForm1::BuildZoomControls() {
     OverviewDock->setWidget(Overview);
     addDockWidget(Qt::RightDockWidgetArea, OverviewDock);
     OverviewDock->hide();
-    connect(MdiArea, &QMdiArea::subWindowActivated, this,
-            [this] { Overview->Follow(ActiveLevelWindow()); });
+    // A list or the variables window in front leaves the overview on the level last shown.
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        if (Tpaintf* level = ActiveLevelWindow())
+            Overview->Follow(level);
+    });
 
     QLabel* coordinates = PanelInf->Panels[3];
     ZoomLabel = new QLabel(coordinates);
@@ -43,7 +46,8 @@ void TForm1::ShowZoom() {
 
 void TForm1::ToggleOverview() {
     OverviewDock->setVisible(!OverviewDock->isVisible());
-    Overview->Follow(ActiveLevelWindow());
+    if (Tpaintf* level = ActiveLevelWindow())
+        Overview->Follow(level);
 }
 
 std::vector<int> TForm1::ShownLevels() const {

@@ -79,6 +79,23 @@ class ZoomTest : public QObject {
 private slots:
     void initTestCase() { RegisterFontSubstitutions(); }
 
+    void TheZoomMenuStandsLastInTheSettingsAndTheOverviewInTheWindowMenu() {
+        TApp app;
+        auto* zoom = app.Find<QMenu>("zoom_m");
+        QCOMPARE(app.Find<QMenu>("options_m")->actions().last()->menu(), zoom);
+        QCOMPARE(MenuCaption(zoom->menuAction()), QStringLiteral("Масштаб"));
+        QStringList captions;
+        for (const QAction* action : zoom->actions())
+            if (!action->isSeparator())
+                captions << MenuCaption(action);
+        QCOMPARE(captions, (QStringList{"Увеличить", "Уменьшить", "100 %", "Уместить плоскость",
+                                        "Уместить выделенное"}));
+        QCOMPARE(app.Find<QAction>("zoom_normal")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(app.Find<QAction>("overview_m")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        QCOMPARE(MenuCaption(app.Find<QAction>("overview_m")), QStringLiteral("Обзор"));
+    }
+
     void CtrlWheelZoomsAboutTheMouseAndTheKeysStepAndReturn() {
         TApp app;
         Tpaintf* plane = Plane(app);

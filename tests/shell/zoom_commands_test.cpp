@@ -123,11 +123,16 @@ TEST_F(ZoomCommandsTest, TheWheelKeepsThePointUnderTheMouseInItsWindowOnly) {
     EXPECT_EQ(Scale(), 25);
     EXPECT_EQ(Frame.ModelAt(1, mouse, 25), (TPoint{100, 100}));
 
-    // Past the last step nothing changes and nothing is announced.
+    // Past the last step, or while a node is dragged, nothing changes and nothing is announced.
     Doc.ChangeSettings([](TSettings& settings) { settings.Scale = ZoomSteps.back(); });
     Notices.clear();
     Frame.Scrolls.clear();
     WheelZoom(Doc, Frame, {1, mouse}, 3);
+    EXPECT_EQ(Scale(), ZoomSteps.back());
+    Doc.ChangeSession([](TSession& session) { session.GestureLevel = 1; });
+    Notices.clear();
+    WheelZoom(Doc, Frame, {1, mouse}, -1);
+    ZoomNormal(Doc, Frame);
     EXPECT_EQ(Scale(), ZoomSteps.back());
     EXPECT_TRUE(Notices.empty());
     EXPECT_TRUE(Frame.Scrolls.empty());
