@@ -239,6 +239,14 @@ private slots:
         QVERIFY(plane->Viewport() == shown);
         open(near);
         QVERIFY(InView(app, plane, near));
+
+        // A level without a window gets one, which comes up showing the node.
+        const int other = app.AddNode(ItemKind::T, 1900, 1900, 2);
+        open(other);
+        Tpaintf* second = app.Form->ActiveLevelWindow();
+        QCOMPARE(second->View.ViewLevel, 2);
+        QApplication::processEvents();
+        QVERIFY(InView(app, second, other));
     }
 
     void TheMiddleButtonDragsTheView() {
