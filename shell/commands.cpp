@@ -47,6 +47,8 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::ListGoThere, listed);
     set(TCommand::ListCopy, listed);
     set(TCommand::RootLevel, session.ModelOpen);
+    set(TCommand::FitLevel, level);
+    set(TCommand::FitSelection, selected);
     OpenWindows(session, enabled);
     return enabled;
 }

@@ -55,6 +55,13 @@ enum class TCommand : std::size_t {
     ListParams,
     ListGoThere,
     ListCopy,
+    // The zoom menu in "Настройки", and the overview in "Окно".
+    ZoomIn,
+    ZoomOut,
+    ZoomNormal,
+    FitLevel,
+    FitSelection,
+    Overview,
     Count
 };
 
@@ -75,6 +82,7 @@ enum class TMenu : std::size_t {
     Help,
     LevelPopup,
     ListPopup,
+    Zoom,
     Count
 };
 
@@ -103,6 +111,8 @@ struct TMenuInfo {
     const char* Caption; // none for a popup menu
     // The command that switches the whole menu on and off.
     std::optional<TCommand> Switch = std::nullopt;
+    // The menu that holds this one as its last item; none for a menu of the menu bar.
+    std::optional<TMenu> Within = std::nullopt;
 };
 
 // The controls of a command: its menu item, its toolbar button, its button in the model panel.

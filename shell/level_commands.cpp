@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "model/links.h"
 #include "shell/node_clipboard.h"
+#include "shell/zoom_commands.h"
 
 namespace korvald {
 namespace {
@@ -66,6 +67,7 @@ void GoToListNode(TDocument& document, TFrameHost& frame) {
     document.ChangeSession([node](TSession& session) { session.SelNode = node; });
     frame.CreateChild(document.Model()[node].Level);
     document.ChangeSession([](TSession& session) { session.SelNode = NoNode; });
+    BringIntoView(document, frame, node);
 }
 
 void CopyListNode(TDocument& document) {
@@ -82,6 +84,7 @@ void ShowFoundNode(TDocument& document, TFrameHost& frame, int node) {
         session.SelectionShown = true;
     });
     frame.CreateChild(document.Model()[node].Level);
+    BringIntoView(document, frame, node);
 }
 
 } // namespace korvald

@@ -6,6 +6,7 @@
 #include "editor/qt/qt_canvas.h"
 #include "model/qt/document_signals.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace korvald {
 
@@ -153,10 +155,12 @@ void Tpaintf::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
     Refresh();
+    emit ViewMoved();
 }
 
 void Tpaintf::scrollContentsBy(int, int) {
     Refresh();
+    emit ViewMoved();
 }
 
 void Tpaintf::UpdateScrollBars() {
@@ -173,17 +177,23 @@ TPoint Tpaintf::TrackMouse(const QPointF& clientPos) {
 }
 
 void Tpaintf::mousePressEvent(QMouseEvent* event) {
+    if (Pan(event))
+        return;
     const TPoint point = TrackMouse(event->position());
     DrawOver([&](TCanvas& canvas) { Editor.MouseDown(View, canvas, point); });
 }
 
 void Tpaintf::mouseMoveEvent(QMouseEvent* event) {
+    if (Pan(event))
+        return;
     const TPoint point = TrackMouse(event->position());
     DrawOver([&](TCanvas& canvas) { Editor.MouseMove(View, canvas, point); });
 }
 
 // A gesture's end draws nothing over the picture: the notices it raises draw it afresh.
 void Tpaintf::mouseReleaseEvent(QMouseEvent* event) {
+    if (Pan(event))
+        return;
     Editor.MouseUp(View, TrackMouse(event->position()));
 }
 
@@ -216,6 +226,66 @@ void Tpaintf::dropEvent(QDropEvent* event) {
 
 void Tpaintf::contextMenuEvent(QContextMenuEvent* event) {
     emit PopupRequested(event->globalPos());
+}
+
+TRect Tpaintf::Viewport() const {
+    const QPoint origin = -SurfaceOrigin();
+    const QSize client = viewport()->size();
+    return {origin.x(), origin.y(), origin.x() + client.width(), origin.y() + client.height()};
+}
+
+void Tpaintf::ScrollToOrigin(TPoint origin) {
+    horizontalScrollBar()->setValue(origin.x + SurfaceLeft);
+    verticalScrollBar()->setValue(origin.y);
+}
+
+bool Tpaintf::Pan(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() != Qt::MiddleButton)
+            return PanStart.has_value();
+        PanStart = at;
+        PanScroll = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+        return true;
+    case QEvent::MouseMove:
+        if (!PanStart)
+            return false;
+        horizontalScrollBar()->setValue(PanScroll.x() - (at.x() - PanStart->x()));
+        verticalScrollBar()->setValue(PanScroll.y() - (at.y() - PanStart->y()));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (event->button() != Qt::MiddleButton)
+            return PanStart.has_value();
+        PanStart.reset();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ctrl zooms; Shift turns the wheel sideways, which some platforms have done already; a plain
+// wheel scrolls up and down.
+void Tpaintf::wheelEvent(QWheelEvent* event) {
+    const QPoint turn = event->angleDelta();
+    const int amount = turn.y() != 0 ? turn.y() : turn.x();
+    if (event->modifiers() & Qt::ControlModifier) {
+        ZoomTurn += amount;
+        const int steps = ZoomTurn / QWheelEvent::DefaultDeltasPerStep;
+        ZoomTurn %= QWheelEvent::DefaultDeltasPerStep;
+        if (steps != 0)
+            emit ZoomRequested(event->position().toPoint(), steps);
+        event->accept();
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(bar->value() - amount * QApplication::wheelScrollLines() * bar->singleStep() /
+                                         QWheelEvent::DefaultDeltasPerStep);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 } // namespace korvald

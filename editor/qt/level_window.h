@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 class QMimeData;
 
@@ -51,9 +52,18 @@ public:
     void Refresh();
     // How often the picture has been drawn afresh.
     int Rebuilds() const { return RebuildCount; }
+    // The part of the drawing surface in view, in surface pixels.
+    TRect Viewport() const;
+    // Scrolls for surface pixel `origin` to stand at the client area's top-left corner, as near
+    // as the scroll bars allow.
+    void ScrollToOrigin(TPoint origin);
 
 signals:
     void PopupRequested(const QPoint& globalPos);
+    // Ctrl and the wheel: `steps` steps up (positive) or down about a point of the client area.
+    void ZoomRequested(const QPoint& anchor, int steps);
+    // The view scrolled or changed its size.
+    void ViewMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,6 +77,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TDocument& Doc;
@@ -86,6 +97,14 @@ private:
     // The mouse over the surface, in surface pixels.
     TPoint TrackMouse(const QPointF& clientPos);
     void UpdateScrollBars();
+
+    // A drag with the middle button scrolls: where it started, and the scroll bars there.
+    std::optional<QPoint> PanStart;
+    QPoint PanScroll;
+    // Middle-button panning takes the press, the moves and the release away from the editor.
+    bool Pan(QMouseEvent* event);
+    // What a fine-grained wheel has turned short of a whole step.
+    int ZoomTurn = 0;
 };
 
 } // namespace korvald

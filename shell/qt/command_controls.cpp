@@ -57,8 +57,8 @@ TCommandControls::TMenus TCommandControls::BuildMenus(QMainWindow* window) {
     TMenus menus{};
     for (std::size_t i = static_cast<std::size_t>(TMenu::File); i < menus.size(); ++i) {
         const TMenuInfo& info = MenuInfo(static_cast<TMenu>(i));
-        menus[i] =
-            info.Caption ? window->menuBar()->addMenu(Text(info.Caption)) : new QMenu(window);
+        menus[i] = info.Within || !info.Caption ? new QMenu(Text(info.Caption), window)
+                                                : window->menuBar()->addMenu(Text(info.Caption));
         menus[i]->setObjectName(QLatin1String(info.Name));
         if (info.Switch)
             Add(*info.Switch, menus[i]->menuAction());
@@ -77,6 +77,9 @@ TCommandControls::TMenus TCommandControls::BuildMenus(QMainWindow* window) {
         action->setCheckable(info.Checkable);
         Add(info.Command, action);
     }
+    for (std::size_t i = static_cast<std::size_t>(TMenu::File); i < menus.size(); ++i)
+        if (const auto within = MenuInfo(static_cast<TMenu>(i)).Within)
+            menus[static_cast<std::size_t>(*within)]->addMenu(menus[i]);
     return menus;
 }
 

@@ -4,6 +4,7 @@
 
 #include "editor/level_nav.h"
 #include "shell/qt/frame_window.h"
+#include "shell/zoom_commands.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +43,9 @@ Tpaintf* TForm1::NewLevelWindow() {
     auto* level = new Tpaintf(Signals, Editor);
     connect(level, &Tpaintf::PopupRequested, this,
             [this](const QPoint& globalPos) { PopupMenu1->popup(globalPos); });
+    connect(level, &Tpaintf::ZoomRequested, this, [this, level](const QPoint& anchor, int steps) {
+        WheelZoom(Doc, *this, {level->View.ViewLevel, {anchor.x(), anchor.y()}}, steps);
+    });
     QMdiSubWindow* window = MdiArea->addSubWindow(level);
     window->setAttribute(Qt::WA_DeleteOnClose);
     const auto before = static_cast<int>(MdiArea->subWindowList().size()) - 1;

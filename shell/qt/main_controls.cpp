@@ -9,6 +9,7 @@
 #include "shell/qt/frame_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette.h"
+#include "shell/zoom_commands.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,7 +51,11 @@ void TForm1::BindCommands() {
         {TCommand::Redo, [this] { Doc.Redo(); }},
         {TCommand::Search, [this] { searchClick(); }},
         {TCommand::CopyNode, [this] { CopyNode(Doc, Doc.Session().SelNode); }},
-        {TCommand::PasteNode, [this] { PasteNode(Doc, Questions, Editor.State.EnteredLevel); }},
+        {TCommand::PasteNode,
+         [this] {
+             PlaceIntoView(Doc, *this,
+                           [this] { PasteNode(Doc, Questions, Editor.State.EnteredLevel); });
+         }},
         {TCommand::UpLevel, [this] { GoUpLevel(Doc, *this); }},
         {TCommand::LevelParams, [this] { EditLevelParams(Doc, Questions); }},
         {TCommand::Hierarchy, [this] { ShowLevelTree(Doc, *this); }},
@@ -77,6 +82,13 @@ void TForm1::BindCommands() {
         {TCommand::ListParams, [this] { ListNodeProperties(Doc, Questions); }},
         {TCommand::ListGoThere, [this] { GoToListNode(Doc, *this); }},
         {TCommand::ListCopy, [this] { CopyListNode(Doc); }},
+        {TCommand::ZoomIn, [this] { ZoomIn(Doc, *this); }},
+        {TCommand::ZoomOut, [this] { ZoomOut(Doc, *this); }},
+        {TCommand::ZoomNormal, [this] { ZoomNormal(Doc, *this); }},
+        {TCommand::FitLevel, [this] { FitLevel(Doc, *this); }},
+        {TCommand::FitSelection,
+         [this] { FitInView(Doc, *this, std::span(&Doc.Session().SelNode, 1)); }},
+        {TCommand::Overview, [this] { ToggleOverview(); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);

@@ -43,6 +43,7 @@ TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
     PanelInf = new TStatusPanels;
     rows->addWidget(PanelInf);
     setCentralWidget(central);
+    BuildZoomControls();
 
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TForm1::SubWindowActivated);
     connect(&Signals, &TDocumentSignals::Changed, this, &TForm1::Changed);

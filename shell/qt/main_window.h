@@ -18,6 +18,8 @@
 #include <string>
 
 class QAction;
+class QDockWidget;
+class QLabel;
 class QMdiSubWindow;
 class QMenu;
 class QWidget;
@@ -25,6 +27,7 @@ class QWidget;
 namespace korvald {
 
 class THelpWindow;
+class TOverview;
 class TStatusPanels;
 
 // The main window: a frame of level windows with the toolbar, the palette, the model panel, the
@@ -59,6 +62,9 @@ public:
     QMdiArea* const MdiArea;
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr; // the list popup menu
+    QDockWidget* OverviewDock = nullptr;
+    TOverview* Overview = nullptr;
+    QLabel* ZoomLabel = nullptr; // the zoom in percent, in the panel of the coordinates
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +121,15 @@ private:
     QMdiSubWindow* SubWindowOf(int level) const;
     void CloseLevelWindows();
     void SubWindowActivated(QMdiSubWindow* window);
+
+    // The zoom: the dock "Обзор", the percent in the status panels, and the level windows as
+    // the zoom and the jumps to nodes see them.
+    void BuildZoomControls();
+    void ShowZoom();
+    void ToggleOverview();
+    std::vector<int> ShownLevels() const override;
+    std::optional<TRect> LevelViewport(int level) const override;
+    void ScrollLevel(int level, TPoint origin) override;
 };
 
 } // namespace korvald

@@ -316,11 +316,14 @@ private slots:
         emit menu->aboutToShow();
         emit menu->aboutToShow();
         QStringList entries;
+        QList<QAction*> windowEntries;
         for (QAction* action : menu->actions())
-            if (action->isCheckable())
+            if (action->isCheckable()) {
                 entries << action->text();
+                windowEntries << action;
+            }
         QCOMPARE(entries, app.WindowCaptions());
-        menu->actions().at(5)->trigger();
+        windowEntries.first()->trigger();
         QCOMPARE(app.ActiveCaption(), QStringLiteral("Плоскость 1"));
 
         const auto windows = app.Form->MdiArea->subWindowList();
