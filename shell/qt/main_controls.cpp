@@ -9,6 +9,7 @@
 #include "shell/qt/frame_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette.h"
+#include "shell/qt/problems_dock.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -77,6 +78,9 @@ void TForm1::BindCommands() {
         {TCommand::ListParams, [this] { ListNodeProperties(Doc, Questions); }},
         {TCommand::ListGoThere, [this] { GoToListNode(Doc, *this); }},
         {TCommand::ListCopy, [this] { CopyListNode(Doc); }},
+        {TCommand::Problems, [this] { Problems->Show(!Doc.Session().ProblemsShown); }},
+        {TCommand::NextProblem, [this] { Problems->OpenNext(1); }},
+        {TCommand::PreviousProblem, [this] { Problems->OpenNext(-1); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);

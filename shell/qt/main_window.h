@@ -25,6 +25,7 @@ class QWidget;
 namespace korvald {
 
 class THelpWindow;
+class TProblemsDock;
 class TStatusPanels;
 
 // The main window: a frame of level windows with the toolbar, the palette, the model panel, the
@@ -50,6 +51,7 @@ public:
 
     TLevelEditor Editor;
     TModelCommands ModelCommands;
+    TProblemsDock* Problems = nullptr;
 
     QList<Tpaintf*> LevelWindows() const;
     Tpaintf* LevelWindow(int level) const;
