@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace korvald {
 namespace {
@@ -46,10 +47,15 @@ std::vector<TFinding> LevelHints(const TModel& model) {
 }
 
 std::vector<TFinding> ModelProblems(const TModel& model) {
-    std::vector<TFinding> problems = GraphFindings(model);
-    const std::vector<TFinding> hints = LevelHints(model);
-    problems.insert(problems.end(), hints.begin(), hints.end());
-    std::ranges::stable_sort(problems, {}, &TFinding::Severity);
+    std::vector<TFinding> graph = GraphFindings(model);
+    std::vector<TFinding> hints = LevelHints(model);
+    std::vector<TFinding> problems;
+    problems.reserve(graph.size() + hints.size());
+    for (const TSeverity severity : {TSeverity::Error, TSeverity::PossibleError})
+        for (TFinding& finding : graph)
+            if (finding.Severity == severity)
+                problems.push_back(std::move(finding));
+    std::ranges::move(hints, std::back_inserter(problems));
     return problems;
 }
 

@@ -3,28 +3,23 @@
 #include "editor/level_nav.h"
 #include "generator/problems.h"
 
+#include <map>
+
 namespace korvald {
 
 std::vector<TProblemLine> ProblemLines(const TModel& model) {
     const std::vector<TFinding> findings = ModelProblems(model);
     std::vector<TProblemLine> lines;
-    if (findings.empty())
-        return lines;
-    // The owner of each level, as FindLevelOwner names it, in one walk for all the lines.
-    std::vector<int> owners(MaxLevel + 1, NoNode);
-    for (int n = LastSlot(model); n >= 1; --n) {
-        const TItemRec& rec = model[n];
-        if (rec.Number != 0 && OpensSublevel(rec.Kind) && rec.SubLevel >= 0 &&
-            rec.SubLevel <= MaxLevel)
-            owners[rec.SubLevel] = n;
-    }
+    // Most lines share a few levels: each level's caption is made once.
+    std::map<int, std::string> captions;
     lines.reserve(findings.size());
     for (const TFinding& finding : findings) {
         const TItemRec& node = model[finding.Node];
-        const bool known = finding.Level >= 0 && finding.Level <= MaxLevel;
-        lines.push_back(
-            {finding, node.Name, KindToCode(node.Kind),
-             LevelCaption(model, finding.Level, known ? owners[finding.Level] : NoNode)});
+        auto [caption, made] = captions.try_emplace(finding.Level);
+        if (made)
+            caption->second =
+                LevelCaption(model, finding.Level, FindLevelOwner(model, finding.Level));
+        lines.push_back({finding, node.Name, KindToCode(node.Kind), caption->second});
     }
     return lines;
 }
