@@ -10,9 +10,9 @@ namespace {
 
 struct TGraphRule {
     bool (*Holds)(const TItemRec& rec);
-    std::string Before; // between the counter and the node number
+    std::string Before; // before the node number
     std::string After;  // after the node's name
-    bool Error;
+    TSeverity Severity;
 };
 
 bool HasNoInputs(const TItemRec& rec) {
@@ -33,46 +33,56 @@ const std::vector<TGraphRule>& GraphRules() {
         {[](const TItemRec& r) {
              return r.Kind != ItemKind::AG && r.Kind != ItemKind::P && HasNoInputs(r);
          },
-         Utf8ToCp1251(": Узел N"), Utf8ToCp1251(" не имеет входов"), false},
+         Utf8ToCp1251("Узел N"), Utf8ToCp1251(" не имеет входов"), TSeverity::PossibleError},
         {[](const TItemRec& r) {
              return r.Kind != ItemKind::T && r.Kind != ItemKind::SND && r.Kind != ItemKind::P &&
                     HasNoOutputs(r);
          },
-         Utf8ToCp1251("Ошибка!   Узел N"), Utf8ToCp1251(" не имеет выходов"), true},
+         Utf8ToCp1251("Ошибка!   Узел N"), Utf8ToCp1251(" не имеет выходов"), TSeverity::Error},
         {IsCreatWithoutTwoOutputs, Utf8ToCp1251("Ошибка!   Узел N"),
-         Utf8ToCp1251(" типа Creat должен иметь строго 2 выхода"), true},
+         Utf8ToCp1251(" типа Creat должен иметь строго 2 выхода"), TSeverity::Error},
         {[](const TItemRec& r) { return r.Kind == ItemKind::T && !HasNoOutputs(r); },
-         Utf8ToCp1251(": Безусловный терминатор N"), Utf8ToCp1251(" не может иметь выходов"),
-         false},
-        {IsCreatWithoutTwoOutputs, Utf8ToCp1251(": Узел Creat N"),
-         Utf8ToCp1251(" должен иметь 2 выхода: для порождающего и порожденных транзактов"), false},
+         Utf8ToCp1251("Безусловный терминатор N"), Utf8ToCp1251(" не может иметь выходов"),
+         TSeverity::PossibleError},
+        {IsCreatWithoutTwoOutputs, Utf8ToCp1251("Узел Creat N"),
+         Utf8ToCp1251(" должен иметь 2 выхода: для порождающего и порожденных транзактов"),
+         TSeverity::PossibleError},
         {[](const TItemRec& r) { return r.Kind == ItemKind::AG && !HasNoInputs(r); },
-         Utf8ToCp1251(": Генератор транзактов N"), Utf8ToCp1251(" не может иметь входящих ссылок"),
-         false},
+         Utf8ToCp1251("Генератор транзактов N"), Utf8ToCp1251(" не может иметь входящих ссылок"),
+         TSeverity::PossibleError},
         {[](const TItemRec& r) {
              return r.Kind == ItemKind::AG && r.OutLinks[1] > FirstLinkPos + 1;
          },
-         Utf8ToCp1251(": Узел AG N"), Utf8ToCp1251(" может иметь только один выход"), false},
+         Utf8ToCp1251("Узел AG N"), Utf8ToCp1251(" может иметь только один выход"),
+         TSeverity::PossibleError},
     };
     return rules;
 }
 
 } // namespace
 
-TCheckReport CheckGraph(const TModel& model) {
-    TCheckReport report;
-    bool error = false;
+std::vector<TFinding> GraphFindings(const TModel& model) {
+    std::vector<TFinding> findings;
     for (int n = 1; n <= LastSlot(model); ++n) {
         const TItemRec& rec = model[n];
         if (rec.Number == 0)
             continue;
-        for (const TGraphRule& rule : GraphRules()) {
-            if (!rule.Holds(rec))
-                continue;
-            report.Lines.push_back(std::to_string(report.Lines.size() + 1) + rule.Before +
-                                   std::to_string(n) + ":" + rec.Name + rule.After);
-            error = error || rule.Error;
-        }
+        for (const TGraphRule& rule : GraphRules())
+            if (rule.Holds(rec))
+                findings.push_back({rule.Severity, n, rec.Level,
+                                    rule.Before + std::to_string(n) + ":" + rec.Name + rule.After});
+    }
+    return findings;
+}
+
+TCheckReport CheckReport(const std::vector<TFinding>& findings) {
+    TCheckReport report;
+    bool error = false;
+    for (const TFinding& finding : findings) {
+        const bool isError = finding.Severity == TSeverity::Error;
+        report.Lines.push_back(std::to_string(report.Lines.size() + 1) + (isError ? "" : ": ") +
+                               finding.Text);
+        error = error || isError;
     }
     if (error)
         report.Outcome = TCheckOutcome::Errors;

@@ -41,6 +41,8 @@ struct TSession {
     bool TreeOpen = false;
     // How many search windows are open: the menu opens one, the toolbar button any number.
     int SearchWindows = 0;
+    // The problem list is shown beside the level windows.
+    bool ProblemsShown = false;
     // The level parameters dialog is up: the level windows leave the current level alone.
     bool LevelParamsOpen = false;
     // The node clipboard: a copied node's name, kind and parameters, and whether anything was

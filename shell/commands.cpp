@@ -59,6 +59,7 @@ TCommandSet CheckedCommands(const TDocument& document) {
     checked.set(static_cast<std::size_t>(TCommand::ElasticArrows),
                 settings.ElasticLinks != FlagOff);
     checked.set(static_cast<std::size_t>(TCommand::ShowNames), settings.ShowNames != FlagOff);
+    checked.set(static_cast<std::size_t>(TCommand::Problems), document.Session().ProblemsShown);
     return checked;
 }
 

@@ -39,6 +39,10 @@ enum class TCommand : std::size_t {
     DisplayOptions,
     Generate,
     Check,
+    // The problem list: shown or hidden, and its next and previous line opened.
+    Problems,
+    NextProblem,
+    PreviousProblem,
     TileVertical,
     TileHorizontal,
     Cascade,

@@ -10,6 +10,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette.h"
 #include "shell/zoom_commands.h"
+#include "shell/qt/problems_dock.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -89,6 +90,9 @@ void TForm1::BindCommands() {
         {TCommand::FitSelection,
          [this] { FitInView(Doc, *this, std::span(&Doc.Session().SelNode, 1)); }},
         {TCommand::Overview, [this] { ToggleOverview(); }},
+        {TCommand::Problems, [this] { Problems->Show(!Doc.Session().ProblemsShown); }},
+        {TCommand::NextProblem, [this] { Problems->OpenNext(1); }},
+        {TCommand::PreviousProblem, [this] { Problems->OpenNext(-1); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);

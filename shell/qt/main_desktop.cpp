@@ -2,6 +2,7 @@
 // and the recent models, and model files dropped on it.
 #include "shell/qt/main_window.h"
 
+#include "shell/qt/problems_dock.h"
 #include "shell/qt/status_bar.h"
 #include "shell/recent_files.h"
 
@@ -21,6 +22,8 @@ namespace korvald {
 namespace {
 
 const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
+// The docked windows' places and whether each is shown.
+const QString StateKey = QStringLiteral("MainWindow/State");
 const QString RecentKey = QStringLiteral("RecentFiles");
 constexpr const char* RecentEntryProperty = "korvaldRecentEntry";
 
@@ -71,10 +74,13 @@ QSize TForm1::InitialSize() const {
 void TForm1::RestorePlace() {
     if (!restoreGeometry(Config.Value(GeometryKey).toByteArray()))
         resize(InitialSize());
+    restoreState(Config.Value(StateKey).toByteArray());
+    Problems->Show(!Problems->isHidden());
 }
 
 void TForm1::KeepPlace() {
     Config.SetValue(GeometryKey, saveGeometry());
+    Config.SetValue(StateKey, saveState());
 }
 
 QStringList TForm1::RecentFiles() const {

@@ -4,6 +4,7 @@
 #include "base/qt/qt_text.h"
 #include "editor/figures.h"
 #include "shell/qt/button_pictures.h"
+#include "shell/qt/problems_dock.h"
 #include "shell/qt/status_bar.h"
 #include "shell/status.h"
 
@@ -44,6 +45,11 @@ TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
     rows->addWidget(PanelInf);
     setCentralWidget(central);
     BuildZoomControls();
+    Problems = new TProblemsDock(Signals, this);
+    addDockWidget(Qt::BottomDockWidgetArea, Problems);
+    Problems->hide();
+    connect(Problems, &TProblemsDock::NodeRequested, this,
+            [this](int node) { ShowFoundNode(Doc, *this, node); });
 
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TForm1::SubWindowActivated);
     connect(&Signals, &TDocumentSignals::Changed, this, &TForm1::Changed);

@@ -28,6 +28,7 @@ namespace korvald {
 
 class THelpWindow;
 class TOverview;
+class TProblemsDock;
 class TStatusPanels;
 
 // The main window: a frame of level windows with the toolbar, the palette, the model panel, the
@@ -53,6 +54,7 @@ public:
 
     TLevelEditor Editor;
     TModelCommands ModelCommands;
+    TProblemsDock* Problems = nullptr;
 
     QList<Tpaintf*> LevelWindows() const;
     Tpaintf* LevelWindow(int level) const;
