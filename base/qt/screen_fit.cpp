@@ -1,0 +1,40 @@
+#include "base/qt/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace korvald {
+
+void FitOnScreen(QWidget* window) {
+    const QRect inner = window->geometry();
+    const QScreen* screen = QGuiApplication::screenAt(inner.center());
+    if (screen == nullptr)
+        screen = window->screen();
+    if (screen == nullptr)
+        return;
+    // The frame is known once the window has been shown.
+    const QRect outer = window->frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect room = screen->availableGeometry().marginsRemoved(frame);
+    QRect place(inner.topLeft(),
+                inner.size().boundedTo(room.size()).expandedTo(window->minimumSize()));
+    const bool placed = window->isVisible() || window->testAttribute(Qt::WA_Moved);
+    if (placed) {
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    if (place == inner)
+        return;
+    if (placed)
+        window->setGeometry(place);
+    else
+        window->resize(place.size());
+}
+
+} // namespace korvald
