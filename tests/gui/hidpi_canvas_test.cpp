@@ -9,6 +9,7 @@
 #include "model/edit.h"
 #include "model/links.h"
 #include "model/settings.h"
+#include "shell/qt/button_pictures.h"
 
 #include <QtTest>
 
@@ -271,6 +272,23 @@ private slots:
                         fine.pixel(x + 1, y + 1) != corner;
             }
         QVERIFY(finer);
+    }
+
+    // The toolbar's, the palette's and the application's pictures come drawn for a screen of
+    // ratio 2, not blown up from the small ones.
+    void PicturesAreDrawnForTheRatio() {
+        const std::pair<QIcon, QSize> pictures[] = {
+            {ToolPicture(TToolPicture::Search), QSize(24, 24)},
+            {FigurePicture(FigTriangle, QSize(53, 57)), QSize(53, 57)},
+            {LinkToolPicture(QSize(112, 50)), QSize(112, 50)},
+            {DeleteToolPicture(QSize(53, 57)), QSize(53, 57)}};
+        for (const auto& [icon, size] : pictures) {
+            const QPixmap fine = icon.pixmap(size, 2.0);
+            QCOMPARE(fine.size(), size * 2);
+            QCOMPARE(fine.devicePixelRatio(), 2.0);
+            const QImage blownUp = icon.pixmap(size, 1.0).toImage().scaled(size * 2);
+            QVERIFY(fine.toImage().convertToFormat(blownUp.format()) != blownUp);
+        }
     }
 };
 
