@@ -134,16 +134,18 @@ void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         return;
     UseMode(PenMode());
     const double ratio = Ratio();
-    if (PenMode() == TPenMode::Copy && box.width() <= LargestSprite &&
-        box.height() <= LargestSprite) {
-        if (ratio == 1) {
+    // Scaled, a stroked outline costs far more than copying; the bend markers of a dragged
+    // node's links are many.
+    if (box.width() <= LargestSprite && box.height() <= LargestSprite) {
+        if (ratio == 1 && PenMode() == TPenMode::Copy) {
             Painter.drawImage(box.topLeft(), EllipseSprite(box.size(), 1));
             return;
         }
-        if (const auto raster = Raster()) {
-            CopySprite(*raster, box);
-            return;
-        }
+        if (ratio != 1)
+            if (const auto raster = Raster()) {
+                CopySprite(*raster, box);
+                return;
+            }
     }
     UsePen(PenColor());
     UseBrush(BrushColor());
@@ -179,7 +181,8 @@ const QImage& TQtCanvas::EllipseSprite(QSize size, int lineWidth) {
     return EllipseSprites.emplace(key, std::move(sprite)).first->second;
 }
 
-// The sprite is drawn without transparency, so its pixels are either kept or covered.
+// The sprite is drawn without transparency, so its pixels are either kept or covered, in
+// NotXor mode each once with its own colour.
 void TQtCanvas::CopySprite(const TRaster& raster, const QRect& box) {
     const TPoint from = raster.Map({box.left(), box.top()});
     const TPoint to = raster.Map({box.right() + 1, box.bottom() + 1});
@@ -189,12 +192,13 @@ void TQtCanvas::CopySprite(const TRaster& raster, const QRect& box) {
     const QImage& sprite = EllipseSprite(device.size(), raster.OutlineWidth());
     const TPixelBuffer& pixels = raster.Pixels;
     const QRect inside = device.intersected(QRect(0, 0, pixels.Width, pixels.Height));
+    const bool notXor = PenMode() == TPenMode::NotXor;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - device.top()));
         std::uint32_t* target = pixels.Bits + y * pixels.Stride;
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (const QRgb pixel = source[x - device.left()]; qAlpha(pixel) != 0)
-                target[x] = pixel | 0xFF000000u;
+                target[x] = (notXor ? ~(pixel ^ target[x]) : pixel) | 0xFF000000u;
     }
 }
 

@@ -31,7 +31,8 @@ QColor ToQColor(TColor colour);
 // A painter that scales evenly (an image at a high-density screen's device pixel ratio) gets the
 // same drawing at its finer resolution: pixel (x, y) covers the device pixels from
 // round(ratio * x) to round(ratio * (x + 1)), lines and outlines stay one pixel of the drawing
-// wide, unantialiased, and texts are laid out at the device resolution.
+// wide, unantialiased, and texts are laid out at the device resolution; there the pixels of a
+// small ellipse in NotXor mode take the fill or the outline, each pixel one of them.
 // The canvas takes over the painter's pen, brush, font, composition mode and render hints; the
 // painter's transform and clip may change between calls. Without a text cache of the caller's
 // the canvas keeps its own.
@@ -83,7 +84,8 @@ private:
     QPainter& Painter;
     std::unique_ptr<TQtTextCache> OwnTexts;
     TQtTextCache& Texts;
-    // Small ellipses in copy mode, drawn once per size and colours and then copied.
+    // Small ellipses, drawn once per size and colours and then copied: in copy mode, and
+    // scaled in either mode.
     std::map<std::tuple<int, int, int, TColor, TColor>, QImage> EllipseSprites;
     const TQtTextCache::TFont* Current = nullptr;
     std::pair<std::string, int> CurrentKey;
