@@ -90,10 +90,10 @@ QPoint Tpaintf::SurfaceOrigin() const {
 }
 
 QImage Tpaintf::Picture() {
-    const double ratio = viewport()->devicePixelRatio();
+    // While the editor draws, a question it asks may let the window paint, resize or move to
+    // another screen: the picture it draws on must stay what it is until it is done.
+    const double ratio = Drawing > 0 ? Buffer.devicePixelRatio() : viewport()->devicePixelRatio();
     QSize size = DeviceSize(viewport()->size(), ratio);
-    // While the editor draws, a question it asks may let the window paint or resize: the
-    // picture it draws on must stay where it is until it is done.
     if (Drawing > 0)
         size = size.boundedTo(Buffer.size());
     else if (Buffer.devicePixelRatio() != ratio) {
