@@ -7,6 +7,27 @@
 #include <algorithm>
 
 namespace korvald {
+namespace {
+
+QMargins Margins(const QWidget* window) {
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// A window gets its frame when it is first shown; until then the frame of the window it belongs
+// to, if that is up, tells what the desktop will give it.
+QMargins FrameMargins(const QWidget* window) {
+    if (window->isVisible())
+        return Margins(window);
+    const QWidget* parent = window->parentWidget();
+    if (parent != nullptr && parent->window()->isVisible())
+        return Margins(parent->window());
+    return {};
+}
+
+} // namespace
 
 void FitOnScreen(QWidget* window) {
     const QRect inner = window->geometry();
@@ -15,10 +36,7 @@ void FitOnScreen(QWidget* window) {
         screen = window->screen();
     if (screen == nullptr)
         return;
-    // The frame is known once the window has been shown.
-    const QRect outer = window->frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins frame = FrameMargins(window);
     const QRect room = screen->availableGeometry().marginsRemoved(frame);
     QRect place(inner.topLeft(),
                 inner.size().boundedTo(room.size()).expandedTo(window->minimumSize()));

@@ -3,11 +3,15 @@
 // size, and the main window fits the screen.
 #include "app_test_support.h"
 
+#include "base/qt/qt_question_port.h"
+
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
 
+#include <QDialog>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace korvald;
 using namespace korvald::test;
@@ -108,6 +112,23 @@ private slots:
                                                            .arg(frame.y())
                                                            .arg(frame.width())
                                                            .arg(frame.height())));
+    }
+
+    // A dialog laid out for a larger screen comes up no larger than this one, frame included.
+    void ADialogFitsTheScreen() {
+        QWidget owner;
+        owner.show();
+        QDialog dialog(&owner);
+        dialog.resize(900, 700);
+        QRect shown;
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.frameGeometry();
+            dialog.reject();
+        });
+        QCOMPARE(RunModal(dialog), TDialogResult::Cancel);
+        const QRect available = dialog.screen()->availableGeometry();
+        QVERIFY(shown.width() <= available.width());
+        QVERIFY(shown.height() <= available.height());
     }
 };
 
