@@ -32,16 +32,18 @@ public:
     TQuestionPort& Port() override { std::abort(); }
 };
 
-// One level window's picture of the ring model at 100 %, with the mouse editing over it.
+// One level window's picture of the ring model at 100 %, with the mouse editing over it, on a
+// screen of the given device pixel ratio.
 struct TEditingScene {
     TDocument Doc;
     TQuietHost Host;
     TLevelEditor Editor{Doc, Host};
     TLevelView View;
-    QImage Image{1280, 1024, QImage::Format_RGB32};
+    QImage Image;
     TQtTextCache Texts;
 
-    explicit TEditingScene(std::int64_t whole) {
+    explicit TEditingScene(std::int64_t whole, double ratio = 1)
+        : Image(LevelImage({1280, 1024}, ratio)) {
         TModel model = LargestModel();
         TEdit edit(model);
         RemoveOutLink(edit, Dragged, LastLinkPos, true);
@@ -145,6 +147,19 @@ void BM_NodeDragStep(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_NodeDragStep)->Arg(Neighbourhood)->Arg(Whole);
+
+// The same step on a screen of device pixel ratio 2 next to 1: four times the pixels.
+void BM_NodeDragStepAtRatio(benchmark::State& state) {
+    TEditingScene scene(Whole, static_cast<double>(state.range(0)) / 100);
+    const TPoint centre = scene.Centre(Dragged);
+    scene.Draw([&](TCanvas& canvas) { scene.Editor.MouseDown(scene.View, canvas, centre); });
+    std::int64_t step = 0;
+    for (auto _ : state)
+        scene.Draw([&](TCanvas& canvas) {
+            scene.Editor.MouseMove(scene.View, canvas, Nudged(centre, ++step));
+        });
+}
+BENCHMARK(BM_NodeDragStepAtRatio)->ArgName("ratio%")->Arg(100)->Arg(200);
 
 // One mouse move of a link being drawn from the node.
 void BM_RubberLinkStep(benchmark::State& state) {

@@ -147,6 +147,22 @@ void BM_RepaintLevel(benchmark::State& state) {
     Count(state, Collect(scene, image.size(), texts));
 }
 
+// The full repaint on a screen of device pixel ratio 2 next to 1 (arguments: the ratio in
+// percent, names shown), into a window's picture of 1280 x 1024 of its pixels.
+void BM_RepaintLevelAtRatio(benchmark::State& state) {
+    const TRepaintScene scene(state.range(1) != 0);
+    QImage image = LevelImage({1280, 1024}, static_cast<double>(state.range(0)) / 100);
+    TQtTextCache texts;
+    for (auto _ : state) {
+        RenderLevel(image, scene.Scene(), QPoint(0, 0), &texts);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RepaintLevelAtRatio)
+    ->ArgNames({"ratio%", "names"})
+    ->ArgsProduct({{100, 200}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 // The same calls made on a canvas that draws nothing: the geometry and the visiting of slots
 // and links.
 void BM_RepaintCallsOnly(benchmark::State& state) {

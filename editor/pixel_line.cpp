@@ -11,7 +11,15 @@ constexpr std::int64_t LongestLine = std::int64_t{1} << 30;
 
 // The steps i in [first, last) whose pixels may lie inside the buffer: the ideal line is cut
 // to the buffer widened by one pixel, which no pixel of the line can leave by more than half.
-bool VisibleSteps(const TPixelBuffer& buffer, TPoint from, TPoint to, std::int64_t steps,
+// A line's ends, moved by the copies of a thick line beyond the 32-bit range.
+struct TEnds {
+    std::int64_t X0 = 0;
+    std::int64_t Y0 = 0;
+    std::int64_t X1 = 0;
+    std::int64_t Y1 = 0;
+};
+
+bool VisibleSteps(const TPixelBuffer& buffer, const TEnds& ends, std::int64_t steps,
                   std::int64_t& first, std::int64_t& last) {
     double t0 = 0;
     double t1 = 1;
@@ -26,8 +34,10 @@ bool VisibleSteps(const TPixelBuffer& buffer, TPoint from, TPoint to, std::int64
         t1 = std::min(t1, b);
         return t0 <= t1;
     };
-    if (!cut(from.x, static_cast<double>(to.x) - from.x, -1, buffer.Width) ||
-        !cut(from.y, static_cast<double>(to.y) - from.y, -1, buffer.Height))
+    if (!cut(static_cast<double>(ends.X0), static_cast<double>(ends.X1 - ends.X0), -1,
+             buffer.Width) ||
+        !cut(static_cast<double>(ends.Y0), static_cast<double>(ends.Y1 - ends.Y0), -1,
+             buffer.Height))
         return false;
     first = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(t0 * steps)) - 1);
     last = std::min<std::int64_t>(steps, static_cast<std::int64_t>(std::ceil(t1 * steps)) + 2);
@@ -91,21 +101,17 @@ void WalkChecked(const TPixelBuffer& buffer, TWalk walk, std::int64_t count, std
     }
 }
 
-} // namespace
-
-bool DrawPixelLine(const TPixelBuffer& buffer, TPoint from, TPoint to, std::uint32_t colour,
-                   TPenMode mode) {
-    const std::int64_t dx = std::int64_t{to.x} - from.x;
-    const std::int64_t dy = std::int64_t{to.y} - from.y;
+void DrawThinLine(const TPixelBuffer& buffer, const TEnds& ends, std::uint32_t colour,
+                  TPenMode mode) {
+    const std::int64_t dx = ends.X1 - ends.X0;
+    const std::int64_t dy = ends.Y1 - ends.Y0;
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t n = xMajor ? std::abs(dx) : std::abs(dy); // steps, the last one left out
     const std::int64_t m = xMajor ? std::abs(dy) : std::abs(dx);
-    if (n >= LongestLine)
-        return false;
     std::int64_t first = 0;
     std::int64_t last = 0;
-    if (n == 0 || !VisibleSteps(buffer, from, to, n, first, last))
-        return true;
+    if (n == 0 || !VisibleSteps(buffer, ends, n, first, last))
+        return;
 
     // Along the shorter axis pixel i is floor((2im + n) / 2n) away from the start.
     const std::int64_t sx = dx < 0 ? -1 : 1;
@@ -121,8 +127,8 @@ bool DrawPixelLine(const TPixelBuffer& buffer, TPoint from, TPoint to, std::uint
         const std::int64_t numerator = 2 * i * m + n;
         const std::int64_t offset = numerator / (2 * n);
         rest = numerator % (2 * n);
-        x = from.x + walk.MajorX * i + walk.MinorX * offset;
-        y = from.y + walk.MajorY * i + walk.MinorY * offset;
+        x = ends.X0 + walk.MajorX * i + walk.MinorX * offset;
+        y = ends.Y0 + walk.MajorY * i + walk.MinorY * offset;
     };
     at(first, walk.X, walk.Y, walk.Rest);
     std::int64_t lastX = 0;
@@ -138,6 +144,24 @@ bool DrawPixelLine(const TPixelBuffer& buffer, TPoint from, TPoint to, std::uint
     else
         inside ? WalkInside<false>(buffer, walk, count, colour)
                : WalkChecked<false>(buffer, walk, count, colour);
+}
+
+} // namespace
+
+bool DrawPixelLine(const TPixelBuffer& buffer, TPoint from, TPoint to, std::uint32_t colour,
+                   TPenMode mode, int thickness) {
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    if (std::max(std::abs(dx), std::abs(dy)) >= LongestLine)
+        return false;
+    // The copies lie side by side, so each pixel of a thick line is drawn once.
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    for (int k = 0; k < std::max(thickness, 1); ++k) {
+        const std::int64_t right = xMajor ? 0 : k;
+        const std::int64_t down = xMajor ? k : 0;
+        DrawThinLine(buffer, {from.x + right, from.y + down, to.x + right, to.y + down}, colour,
+                     mode);
+    }
     return true;
 }
 

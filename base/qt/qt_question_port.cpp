@@ -1,6 +1,7 @@
 #include "base/qt/qt_question_port.h"
 
 #include "base/qt/access_letters.h"
+#include "base/qt/screen_fit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -51,6 +52,7 @@ TAnswer Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButto
 
 TDialogResult RunModal(QDialog& window) {
     AddAccessLetters(&window);
+    FitOnScreen(&window);
     return window.exec() == QDialog::Accepted ? TDialogResult::Ok : TDialogResult::Cancel;
 }
 

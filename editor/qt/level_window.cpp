@@ -92,42 +92,59 @@ QPoint Tpaintf::SurfaceOrigin() const {
 }
 
 QImage Tpaintf::Picture() {
-    QSize size = viewport()->size();
-    // While the editor draws, a question it asks may let the window paint or resize: the
-    // picture it draws on must stay where it is until it is done.
+    // While the editor draws, a question it asks may let the window paint, resize or move to
+    // another screen: the picture it draws on must stay what it is until it is done.
+    const double ratio = Drawing > 0 ? Buffer.devicePixelRatio() : viewport()->devicePixelRatio();
+    QSize size = DeviceSize(viewport()->size(), ratio);
     if (Drawing > 0)
         size = size.boundedTo(Buffer.size());
-    else if (Buffer.width() < size.width() || Buffer.height() < size.height()) {
+    else if (Buffer.devicePixelRatio() != ratio) {
+        Buffer = LevelImage(viewport()->size(), ratio);
+        Stale = true;
+    } else if (Buffer.width() < size.width() || Buffer.height() < size.height()) {
         Buffer = QImage(Buffer.size().expandedTo(size), QImage::Format_RGB32);
+        Buffer.setDevicePixelRatio(ratio);
         Stale = true;
     }
     if (size.isEmpty())
         return {};
     QImage picture(Buffer.bits(), size.width(), size.height(), Buffer.bytesPerLine(),
                    Buffer.format());
+    picture.setDevicePixelRatio(Buffer.devicePixelRatio());
     if (Stale && Drawing == 0) {
-        // A gesture under way keeps its dragged node out of the picture and its rubber band over
-        // it, so that the editor can go on taking them away by drawing them again.
-        const TLevelScene scene{Doc.Model(), Doc.Settings(), View};
-        RenderLevel(picture, scene, -SurfaceOrigin(), &Texts, Editor.HiddenNode(View));
+        DrawLevel(picture);
         Stale = false;
         ++RebuildCount;
-        QPainter painter(&picture);
-        painter.translate(SurfaceOrigin());
-        TQtCanvas canvas(painter, &Texts);
-        if (Doc.Session().SelectionShown)
-            DrawSelected(canvas, scene, Doc.Session().SelNode);
-        Editor.DrawGesture(View, canvas);
     }
     return picture;
 }
 
+void Tpaintf::DrawLevel(QImage& picture) {
+    // A gesture under way keeps its dragged node out of the picture and its rubber band over
+    // it, so that the editor can go on taking them away by drawing them again.
+    const TLevelScene scene{Doc.Model(), Doc.Settings(), View};
+    RenderLevel(picture, scene, -SurfaceOrigin(), &Texts, Editor.HiddenNode(View));
+    QPainter painter(&picture);
+    painter.translate(SurfaceOrigin());
+    TQtCanvas canvas(painter, &Texts);
+    if (Doc.Session().SelectionShown)
+        DrawSelected(canvas, scene, Doc.Session().SelNode);
+    Editor.DrawGesture(View, canvas);
+}
+
 QImage Tpaintf::ClientImage() {
-    return Picture().copy();
+    if (viewport()->devicePixelRatio() == 1)
+        return Picture().copy();
+    QImage image = LevelImage(viewport()->size(), 1);
+    if (!image.isNull())
+        DrawLevel(image);
+    return image;
 }
 
 QImage Tpaintf::KeptImage() const {
-    return Buffer.copy(QRect(QPoint(0, 0), viewport()->size().boundedTo(Buffer.size())));
+    return Buffer.copy(
+        QRect(QPoint(0, 0),
+              DeviceSize(viewport()->size(), Buffer.devicePixelRatio()).boundedTo(Buffer.size())));
 }
 
 void Tpaintf::DrawOver(const std::function<void(TCanvas&)>& draw) {

@@ -41,10 +41,11 @@ public:
     void FormActivate();
     // Where the surface's top-left corner lies in the client area, scrolling included.
     QPoint SurfaceOrigin() const;
-    // The client area exactly as it is shown; left of the surface and beyond its end it shows
-    // the background colour.
+    // The client area exactly as it is shown, one image pixel to a client pixel whatever the
+    // screen's density; left of the surface and beyond its end it shows the background colour.
     QImage ClientImage();
-    // The picture as it was last drawn, even when a change has made it out of date.
+    // The picture as it was last drawn, even when a change has made it out of date, at the
+    // screen's device pixel ratio.
     QImage KeptImage() const;
     // Draws over the kept picture in surface pixels, as the editor does while the mouse drags.
     void DrawOver(const std::function<void(TCanvas&)>& draw);
@@ -83,7 +84,8 @@ private:
     TDocument& Doc;
     TLevelEditor& Editor;
     // Grows with the window and never shrinks, so a resize allocates only when it must; the
-    // picture is its top-left part of the client area's size.
+    // picture is its top-left part of the client area's size. Its pixels are the device's: a
+    // move to a screen of another density draws it afresh.
     QImage Buffer;
     bool Stale = true;
     int RebuildCount = 0;
@@ -94,6 +96,8 @@ private:
     // The owner's input and output, the surface for the scale, the caption.
     void FollowModel();
     QImage Picture();
+    // The level with the selection and the gesture under way, as the picture shows them.
+    void DrawLevel(QImage& picture);
     // The mouse over the surface, in surface pixels.
     TPoint TrackMouse(const QPointF& clientPos);
     void UpdateScrollBars();

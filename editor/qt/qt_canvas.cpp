@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvald {
 namespace {
@@ -13,9 +14,10 @@ namespace {
 // Ellipses up to this size are copied from a sprite in copy mode.
 constexpr int LargestSprite = 64;
 
-// Lines leave out their last pixel, so the joints of a path are drawn once.
-QPen LinePen(TColor colour) {
-    return QPen(ToQColor(colour), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+// Lines leave out their last pixel, so the joints of a path are drawn once. Width 0 is one
+// device pixel; any other is in pixels of the drawing.
+QPen LinePen(TColor colour, double width = 0) {
+    return QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 QVarLengthArray<QPoint, 16> ToQPoints(std::span<const TPoint> points) {
@@ -23,6 +25,12 @@ QVarLengthArray<QPoint, 16> ToQPoints(std::span<const TPoint> points) {
     for (const TPoint& p : points)
         result.append(QPoint(p.x, p.y));
     return result;
+}
+
+// A scaled outline runs through the middle of the pixels the points name, as an unscaled one
+// runs through the pixels themselves.
+QPointF Middle(TPoint p) {
+    return {p.x + 0.5, p.y + 0.5};
 }
 
 QRect Normalised(int x1, int y1, int x2, int y2) {
@@ -76,11 +84,20 @@ void TQtCanvas::UseMode(TPenMode mode) {
                                                         : QPainter::CompositionMode_SourceOver);
 }
 
+double TQtCanvas::Ratio() const {
+    const QTransform& transform = Painter.deviceTransform();
+    if (transform.type() == QTransform::TxScale && transform.m11() == transform.m22() &&
+        transform.m11() > 0)
+        return transform.m11();
+    return 1;
+}
+
 void TQtCanvas::UsePen(TColor colour) {
-    if (AppliedPen == colour)
+    const double width = Ratio() == 1 ? 0 : 1;
+    if (AppliedPen == std::make_pair(colour, width))
         return;
-    AppliedPen = colour;
-    Painter.setPen(LinePen(colour));
+    AppliedPen = std::make_pair(colour, width);
+    Painter.setPen(LinePen(colour, width));
 }
 
 void TQtCanvas::UseBrush(std::optional<TColor> colour) {
@@ -116,37 +133,97 @@ void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (box.isEmpty())
         return;
     UseMode(PenMode());
-    if (PenMode() == TPenMode::Copy && box.width() <= LargestSprite &&
-        box.height() <= LargestSprite) {
-        Painter.drawImage(box.topLeft(), EllipseSprite(box.size()));
-        return;
+    const double ratio = Ratio();
+    // Scaled, a stroked outline costs far more than copying; the bend markers of a dragged
+    // node's links are many.
+    if (box.width() <= LargestSprite && box.height() <= LargestSprite) {
+        if (ratio == 1 && PenMode() == TPenMode::Copy) {
+            Painter.drawImage(box.topLeft(), EllipseSprite(box.size(), 1));
+            return;
+        }
+        if (ratio != 1)
+            if (const auto raster = Raster()) {
+                CopySprite(*raster, box);
+                return;
+            }
     }
     UsePen(PenColor());
     UseBrush(BrushColor());
-    Painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+    if (ratio == 1)
+        Painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+    else
+        Painter.drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-const QImage& TQtCanvas::EllipseSprite(QSize size) {
-    const auto key = std::make_tuple(size.width(), size.height(), PenColor(), BrushColor());
+// The sprite is in device pixels, its outline `lineWidth` of them wide.
+const QImage& TQtCanvas::EllipseSprite(QSize size, int lineWidth) {
+    const auto key =
+        std::make_tuple(size.width(), size.height(), lineWidth, PenColor(), BrushColor());
     auto found = EllipseSprites.find(key);
     if (found != EllipseSprites.end())
         return found->second;
     QImage sprite(size, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
-    painter.setPen(LinePen(PenColor()));
     painter.setBrush(ToQColor(BrushColor()));
-    painter.drawEllipse(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    if (lineWidth == 1) {
+        painter.setPen(LinePen(PenColor()));
+        painter.drawEllipse(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    } else if (size.width() <= 2 * lineWidth || size.height() <= 2 * lineWidth) {
+        // No room inside the outline, as with the smallest ellipses at a device pixel each.
+        painter.fillRect(sprite.rect(), ToQColor(PenColor()));
+    } else {
+        painter.setPen(LinePen(PenColor(), lineWidth));
+        const double half = lineWidth / 2.0;
+        painter.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(half, half, -half, -half));
+    }
     painter.end();
     return EllipseSprites.emplace(key, std::move(sprite)).first->second;
+}
+
+// The sprite is drawn without transparency, so its pixels are either kept or covered, in
+// NotXor mode each once with its own colour.
+void TQtCanvas::CopySprite(const TRaster& raster, const QRect& box) {
+    const TPoint from = raster.Map({box.left(), box.top()});
+    const TPoint to = raster.Map({box.right() + 1, box.bottom() + 1});
+    const QRect device(QPoint(from.x, from.y), QPoint(to.x - 1, to.y - 1));
+    if (device.isEmpty())
+        return;
+    const QImage& sprite = EllipseSprite(device.size(), raster.OutlineWidth());
+    const TPixelBuffer& pixels = raster.Pixels;
+    const QRect inside = device.intersected(QRect(0, 0, pixels.Width, pixels.Height));
+    const bool notXor = PenMode() == TPenMode::NotXor;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - device.top()));
+        std::uint32_t* target = pixels.Bits + y * pixels.Stride;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (const QRgb pixel = source[x - device.left()]; qAlpha(pixel) != 0)
+                target[x] = (notXor ? ~(pixel ^ target[x]) : pixel) | 0xFF000000u;
+    }
 }
 
 void TQtCanvas::Polygon(std::span<const TPoint> points) {
     UseMode(PenMode());
     UsePen(PenColor());
     UseBrush(BrushColor());
-    const auto qpoints = ToQPoints(points);
-    Painter.drawPolygon(qpoints.data(), static_cast<int>(qpoints.size()), Qt::OddEvenFill);
+    if (Ratio() == 1) {
+        const auto qpoints = ToQPoints(points);
+        Painter.drawPolygon(qpoints.data(), static_cast<int>(qpoints.size()), Qt::OddEvenFill);
+        return;
+    }
+    QVarLengthArray<QPointF, 16> middles;
+    for (const TPoint& p : points)
+        middles.append(Middle(p));
+    if (!Raster()) {
+        Painter.drawPolygon(middles.data(), static_cast<int>(middles.size()), Qt::OddEvenFill);
+        return;
+    }
+    // The outline is drawn as the links are, so that a figure's edge and a link look alike.
+    Painter.setPen(Qt::NoPen);
+    AppliedPen.reset();
+    Painter.drawPolygon(middles.data(), static_cast<int>(middles.size()), Qt::OddEvenFill);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        DrawLine(points[i], points[(i + 1) % points.size()]);
 }
 
 void TQtCanvas::Polyline(std::span<const TPoint> points) {
@@ -159,6 +236,27 @@ void TQtCanvas::Polyline(std::span<const TPoint> points) {
 void TQtCanvas::LineTo(int x, int y) {
     DrawLine(PenPos, {x, y});
     PenPos = {x, y};
+}
+
+namespace {
+
+int Edge(std::int64_t v, double ratio, double offset) {
+    return ClampCoord(
+        static_cast<std::int64_t>(std::floor(static_cast<double>(v) * ratio + offset + 0.5)));
+}
+
+} // namespace
+
+int TQtCanvas::TRaster::EdgeX(std::int64_t x) const {
+    return Edge(x, Ratio, Offset.x());
+}
+
+int TQtCanvas::TRaster::EdgeY(std::int64_t y) const {
+    return Edge(y, Ratio, Offset.y());
+}
+
+int TQtCanvas::TRaster::OutlineWidth() const {
+    return std::max(1, static_cast<int>(std::lround(Ratio)));
 }
 
 std::optional<TQtCanvas::TRaster> TQtCanvas::Raster() const {
@@ -175,12 +273,15 @@ std::optional<TQtCanvas::TRaster> TQtCanvas::Raster() const {
         format != QImage::Format_ARGB32_Premultiplied)
         return std::nullopt;
     const QTransform& transform = Painter.deviceTransform();
-    const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
-    if (transform.type() > QTransform::TxTranslate || offset.x() != transform.dx() ||
-        offset.y() != transform.dy())
+    const double ratio = Ratio();
+    const QPointF offset(transform.dx(), transform.dy());
+    if (ratio == 1 &&
+        (transform.type() > QTransform::TxTranslate || offset.x() != std::floor(offset.x()) ||
+         offset.y() != std::floor(offset.y())))
         return std::nullopt;
     return TRaster{{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4,
                     image->width(), image->height()},
+                   ratio,
                    offset};
 }
 
@@ -192,19 +293,25 @@ void TQtCanvas::DrawLine(TPoint from, TPoint to) {
         // lie near the ends of that range (a node a model file put there), and a line with an
         // end cut so lies wholly outside the picture or is too long for the pixel walk, which
         // leaves it to the painter.
-        const QPoint shift = raster->Offset;
-        const auto moved = [&shift](TPoint p) {
-            return TPoint{ClampCoord(std::int64_t{p.x} + shift.x()),
-                          ClampCoord(std::int64_t{p.y} + shift.y())};
-        };
+        // Scaled, the line is as thick as the device pixels of the row (or column) it starts in.
+        const TPoint start = raster->Map(from);
+        const TPoint end = raster->Map(to);
+        const bool flat =
+            std::abs(std::int64_t{end.x} - start.x) >= std::abs(std::int64_t{end.y} - start.y);
+        const int thickness = flat ? raster->EdgeY(std::int64_t{from.y} + 1) - start.y
+                                   : raster->EdgeX(std::int64_t{from.x} + 1) - start.x;
         const TColor pen = PenColor();
-        if (DrawPixelLine(raster->Pixels, moved(from), moved(to),
-                          qRgb(pen & 0xFF, (pen >> 8) & 0xFF, (pen >> 16) & 0xFF), PenMode()))
+        if (DrawPixelLine(raster->Pixels, start, end,
+                          qRgb(pen & 0xFF, (pen >> 8) & 0xFF, (pen >> 16) & 0xFF), PenMode(),
+                          thickness))
             return;
     }
     UseMode(PenMode());
     UsePen(PenColor());
-    Painter.drawLine(from.x, from.y, to.x, to.y);
+    if (Ratio() == 1)
+        Painter.drawLine(from.x, from.y, to.x, to.y);
+    else
+        Painter.drawLine(Middle(from), Middle(to));
 }
 
 const TQtTextCache::TFont& TQtCanvas::CurrentFont() {

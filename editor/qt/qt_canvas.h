@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace korvald {
 
@@ -27,6 +28,11 @@ QColor ToQColor(TColor colour);
 // fill. In NotXor mode the edge pixels of an ellipse or a polygon take both the fill and the
 // outline; drawn twice they come back all the same. Font sizes in points are turned into pixels
 // at 96 dots per inch, whatever the device.
+// A painter that scales evenly (an image at a high-density screen's device pixel ratio) gets the
+// same drawing at its finer resolution: pixel (x, y) covers the device pixels from
+// round(ratio * x) to round(ratio * (x + 1)), lines and outlines stay one pixel of the drawing
+// wide, unantialiased, and texts are laid out at the device resolution; there the pixels of a
+// small ellipse in NotXor mode take the fill or the outline, each pixel one of them.
 // The canvas takes over the painter's pen, brush, font, composition mode and render hints; the
 // painter's transform and clip may change between calls. Without a text cache of the caller's
 // the canvas keeps its own.
@@ -52,28 +58,40 @@ private:
     // nanoseconds a pixel, and a level holds thousands of long links.
     struct TRaster {
         TPixelBuffer Pixels;
-        QPoint Offset; // the painter's translation
+        double Ratio = 1;
+        QPointF Offset; // the painter's translation, in device pixels
+
+        // The device pixel at the top-left corner of the drawing's pixel.
+        int EdgeX(std::int64_t x) const;
+        int EdgeY(std::int64_t y) const;
+        TPoint Map(TPoint p) const { return {EdgeX(p.x), EdgeY(p.y)}; }
+        // How many device pixels an ellipse's outline is wide.
+        int OutlineWidth() const;
     };
 
     void UseMode(TPenMode mode);
+    // The painter's even scale, 1 when it only moves or does more than scale.
+    double Ratio() const;
     void UsePen(TColor colour);
     void UseBrush(std::optional<TColor> colour);
     std::optional<TRaster> Raster() const;
     void DrawLine(TPoint from, TPoint to);
-    const QImage& EllipseSprite(QSize size);
+    const QImage& EllipseSprite(QSize size, int lineWidth);
+    void CopySprite(const TRaster& raster, const QRect& box);
     const TQtTextCache::TFont& CurrentFont();
     void DrawText(int x, int y, const TQtTextCache::TFont& font, const TQtTextCache::TText& text);
 
     QPainter& Painter;
     std::unique_ptr<TQtTextCache> OwnTexts;
     TQtTextCache& Texts;
-    // Small ellipses in copy mode, drawn once per size and colours and then copied.
-    std::map<std::tuple<int, int, TColor, TColor>, QImage> EllipseSprites;
+    // Small ellipses, drawn once per size and colours and then copied: in copy mode, and
+    // scaled in either mode.
+    std::map<std::tuple<int, int, int, TColor, TColor>, QImage> EllipseSprites;
     const TQtTextCache::TFont* Current = nullptr;
     std::pair<std::string, int> CurrentKey;
     // What the painter was last given, so that unchanged state is not handed over again.
     std::optional<TPenMode> AppliedMode;
-    std::optional<TColor> AppliedPen;
+    std::optional<std::pair<TColor, double>> AppliedPen;
     std::optional<std::optional<TColor>> AppliedBrush;
     const TQtTextCache::TFont* AppliedFont = nullptr;
     mutable std::optional<QTransform> VisibleFor;

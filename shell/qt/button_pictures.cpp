@@ -116,14 +116,24 @@ void DrawTool(QPainter& p, TToolPicture picture) {
     }
 }
 
-// A transparent picture of the given size with what `draw` puts on it.
+// The device pixel ratios a picture is drawn for, so that a high-density screen gets one drawn
+// for it rather than one blown up.
+constexpr double PictureRatios[] = {1, 1.25, 1.5, 2, 3};
+
+// A transparent picture of the given size with what `draw` puts on it, in the pixels of that
+// size whatever the ratio.
 template <class TDraw> QIcon Picture(QSize size, TDraw draw) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    draw(painter, QRect(QPoint(0, 0), size));
-    painter.end();
-    return QIcon(QPixmap::fromImage(image));
+    QIcon icon;
+    for (const double ratio : PictureRatios) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        draw(painter, QRect(QPoint(0, 0), size));
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and the recent models, and model files dropped on it.
 #include "shell/qt/main_window.h"
 
+#include "base/qt/screen_fit.h"
 #include "shell/qt/problems_dock.h"
 #include "shell/qt/status_bar.h"
 #include "shell/recent_files.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
@@ -71,11 +73,21 @@ QSize TForm1::InitialSize() const {
     return {width, std::max(495, height)};
 }
 
+// A place remembered on a larger screen, like the size the controls ask for on a small one,
+// would leave the status panels beyond the screen's edge.
 void TForm1::RestorePlace() {
     if (!restoreGeometry(Config.Value(GeometryKey).toByteArray()))
         resize(InitialSize());
     restoreState(Config.Value(StateKey).toByteArray());
     Problems->Show(!Problems->isHidden());
+    FitOnScreen(this);
+}
+
+// The window's frame is known once the window is up.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FitOnScreen(this);
 }
 
 void TForm1::KeepPlace() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -78,6 +79,41 @@ TEST(PixelLine, NotXorInvertsAndTwiceRestores) {
     EXPECT_EQ(image.Inked().size(), 30u * 30u);
     for (std::uint32_t pixel : image.Pixels)
         ASSERT_EQ(pixel, 0xFF808080u);
+}
+
+// A thick line is the thin one repeated across its longer axis, each pixel drawn once, so one
+// NotXor drawing shows every pixel and the second takes them all away; at the 32-bit edge the
+// copies go on beyond it rather than wrapping round.
+TEST(PixelLine, ThickLinesLieSideBySide) {
+    EXPECT_EQ(
+        [] {
+            TImage image(20, 20);
+            DrawPixelLine(image.Buffer(), {0, 0}, {5, 2}, Ink, TPenMode::Copy, 2);
+            return image.Inked();
+        }(),
+        (std::vector<TPoint>{
+            {0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {2, 2}, {3, 2}, {4, 2}, {4, 3}}));
+    EXPECT_EQ(
+        [] {
+            TImage image(20, 20);
+            DrawPixelLine(image.Buffer(), {3, 9}, {3, 6}, Ink, TPenMode::Copy, 3);
+            return image.Inked();
+        }(),
+        (std::vector<TPoint>{
+            {3, 7}, {4, 7}, {5, 7}, {3, 8}, {4, 8}, {5, 8}, {3, 9}, {4, 9}, {5, 9}}));
+    TImage image(40, 40, 0xFF808080);
+    DrawPixelLine(image.Buffer(), {2, 3}, {31, 20}, 0xFF000000, TPenMode::NotXor, 2);
+    std::size_t shown = 0;
+    for (std::uint32_t pixel : image.Pixels)
+        shown += pixel == 0xFF7F7F7Fu;
+    EXPECT_EQ(shown, 29u * 2u);
+    DrawPixelLine(image.Buffer(), {2, 3}, {31, 20}, 0xFF000000, TPenMode::NotXor, 2);
+    for (std::uint32_t pixel : image.Pixels)
+        ASSERT_EQ(pixel, 0xFF808080u);
+    TImage edge(10, 10);
+    const int top = std::numeric_limits<int>::max();
+    EXPECT_TRUE(DrawPixelLine(edge.Buffer(), {top - 5, top}, {top, top}, Ink, TPenMode::Copy, 2));
+    EXPECT_TRUE(edge.Inked().empty());
 }
 
 TEST(PixelLine, RefusesLinesTooLongForExactSteps) {

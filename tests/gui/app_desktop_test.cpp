@@ -251,7 +251,7 @@ private slots:
                          qPrintable(control->objectName() + QLatin1Char(' ') +
                                     control->property("text").toString()));
             }
-            app.Form->setGeometry(QRect(40, 60, 900, 700));
+            app.Form->setGeometry(QRect(40, 60, 700, 600)); // within the 800 x 800 screen
             moved = app.Form->geometry();
             QVERIFY(app.Form->close());
         }
