@@ -8,9 +8,9 @@
 // baselines they are measured against.
 namespace korvald::bench {
 
-// Reads the file line by line into one reused string; the number of lines, or -1 when the
-// file cannot be read.
-long GetlineLoop(const std::string& path);
+// Reads the whole file with read() and splits it at its line ends into views of its bytes; the
+// number of lines, or -1 when the file cannot be read.
+long ReadSplitLines(const std::string& path);
 
 // Writes the bytes over the file with one fwrite: what any save costs at least, without
 // safety.

@@ -76,14 +76,14 @@ void BM_ReadWholeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
 
-// Baseline of the load: the same file read line by line into one reused string.
-void BM_BaselineGetline(benchmark::State& state) {
+// Baseline of the load: the same file read whole and split into views of its lines.
+void BM_BaselineReadSplit(benchmark::State& state) {
     for (auto _ : state)
-        if (GetlineLoop(Files().Model) < 0)
+        if (ReadSplitLines(Files().Model) < 0)
             state.SkipWithError("cannot read");
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Files().Text.size()));
 }
-BENCHMARK(BM_BaselineGetline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineReadSplit)->Unit(benchmark::kMillisecond);
 
 // Saving writes a temporary file, flushes it to the disk and renames it over the old one.
 void BM_SaveLargestModel(benchmark::State& state) {
@@ -133,13 +133,14 @@ void BM_ResaveLargestModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ResaveLargestModel)->Unit(benchmark::kMillisecond);
 
-// Baseline of the resave: the file read line by line, then its bytes saved safely.
-void BM_BaselineGetlineSyncedReplace(benchmark::State& state) {
+// Baseline of the resave: the file read whole and split into its lines, then its bytes saved
+// safely.
+void BM_BaselineReadSplitSyncedReplace(benchmark::State& state) {
     for (auto _ : state)
-        if (GetlineLoop(Files().Model) < 0 || !SyncedReplace(Files().Out, Files().Text))
+        if (ReadSplitLines(Files().Model) < 0 || !SyncedReplace(Files().Out, Files().Text))
             state.SkipWithError("cannot read or write");
 }
-BENCHMARK(BM_BaselineGetlineSyncedReplace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineReadSplitSyncedReplace)->Unit(benchmark::kMillisecond);
 
 // The four commands of kgf inside this process, on the same file: what the whole processes
 // cost on top of this is starting a program and the first touch of every page it uses.

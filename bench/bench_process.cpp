@@ -125,7 +125,7 @@ void WriteFiles(const TFiles& files) {
         std::ofstream(files.Model, std::ios::binary) << KGFText(store);
         std::ofstream(files.Program, std::ios::binary) << ProgramText(store);
         TModel empty = NewModel(0);
-        empty.ModelForward.resize(std::size_t{10} << 20);
+        empty.ModelForward = TTextList::FromJoined(std::string((std::size_t{10} << 20) - 1, '\n'));
         std::ofstream(files.EmptyLines, std::ios::binary) << KGFText(empty);
         std::fflush(nullptr);
         ::_exit(0);

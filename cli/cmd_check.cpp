@@ -84,7 +84,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         err << "kgf: неверный вызов\nИспользование: kgf check " << CheckCommand().Args << '\n';
         return ExitUsage;
     }
-    const TLoadedModel loaded = LoadKGFModel(files[0], TKgfKeep::Graph);
+    const TLoadedModel& loaded = LoadForCommand(files[0], TKgfKeep::Graph);
     if (const int status = Report(loaded, err); status != ExitOk)
         return status;
     const std::vector<TFinding> findings = GraphFindings(loaded.Model);

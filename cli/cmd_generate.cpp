@@ -54,7 +54,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (const int status = RefuseInputAsOutput(files[0], files[1], err); status != ExitOk)
         return status;
-    const TLoadedModel loaded = LoadKGFModel(files[0], TKgfKeep::Everything);
+    const TLoadedModel& loaded = LoadForCommand(files[0], TKgfKeep::Everything);
     if (const int status = Report(loaded, err); status != ExitOk)
         return status;
     const TModel& model = loaded.Model;

@@ -21,7 +21,7 @@ std::map<int, int> LevelsInUse(const TModel& model) {
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const TLoadedModel loaded = LoadKGFModel(args[0], TKgfKeep::Graph);
+    const TLoadedModel& loaded = LoadForCommand(args[0], TKgfKeep::Graph);
     if (const int status = Report(loaded, err); status != ExitOk)
         return status;
     const TModel& model = loaded.Model;

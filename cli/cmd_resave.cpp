@@ -9,7 +9,7 @@ namespace {
 int Resave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (const int status = RefuseInputAsOutput(args[0], args[1], err); status != ExitOk)
         return status;
-    const TLoadedModel loaded = LoadKGFModel(args[0], TKgfKeep::Everything);
+    const TLoadedModel& loaded = LoadForCommand(args[0], TKgfKeep::Everything);
     if (const int status = Report(loaded, err); status != ExitOk)
         return status;
     if (const std::string problem = KGFProblem(loaded.Model); !problem.empty())

@@ -47,6 +47,11 @@ int Report(const TFileResult& result, std::ostream& err);
 void PrintReport(const TCheckReport& report, std::ostream& out);
 int CheckStatus(TCheckOutcome outcome);
 
+// The model file a command works on, read. It lives until the next command reads one, and the
+// last until the process ends: `kgf` runs one command, and freeing every record and text of a
+// large model one by one at its end is work nobody waits for.
+const TLoadedModel& LoadForCommand(const std::string& path, TKgfKeep keep);
+
 // What the reader told the user about a sound file, then the result; the exit status, 0 when
 // the model was read.
 int Report(const TLoadedModel& loaded, std::ostream& err);

@@ -8,6 +8,15 @@
 
 namespace korvald {
 
+const TLoadedModel& LoadForCommand(const std::string& path, TKgfKeep keep) {
+    // Held by a plain pointer, which nothing destroys at exit.
+    static TLoadedModel* kept = nullptr;
+    delete kept;
+    kept = nullptr;
+    kept = new TLoadedModel(LoadKGFModel(path, keep));
+    return *kept;
+}
+
 int Report(const TFileResult& result, std::ostream& err) {
     if (result)
         return ExitOk;

@@ -3,30 +3,15 @@
 namespace korvald {
 
 std::string BoxText(const TTextList& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
-    }
-    return text;
+    return std::string(lines.Joined());
 }
 
 TTextList BoxLines(std::string_view text) {
-    TTextList lines;
-    if (text.empty())
-        return lines;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find('\n', start);
-        lines.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return lines;
-        start = end + 1;
-    }
+    return TTextList::FromJoined(text);
 }
 
 TTextList EditedLines(std::string_view text, const TTextList& shown) {
-    if (text == BoxText(shown))
+    if (text == shown.Joined())
         return shown;
     return BoxLines(text);
 }

@@ -27,7 +27,7 @@ public:
     }
 
     void Lines(std::string_view indent, const TTextList& lines) {
-        for (const std::string& line : lines)
+        for (const std::string_view line : lines)
             Line(indent, line);
     }
 
@@ -45,10 +45,7 @@ int VarCount(const TModel& model) {
 constexpr std::size_t LineRoom = 24;
 
 std::size_t TextSize(const TTextList& lines) {
-    std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + LineRoom;
-    return size;
+    return lines.Joined().size() + lines.size() * LineRoom;
 }
 
 std::size_t TextSize(const std::optional<TTextList>& lines) {

@@ -45,10 +45,7 @@ std::size_t HeapBytes(const std::string& text) {
 }
 
 std::size_t HeapBytes(const TTextList& lines) {
-    std::size_t bytes = lines.capacity() * sizeof(std::string);
-    for (const std::string& line : lines)
-        bytes += HeapBytes(line);
-    return bytes;
+    return lines.Capacity();
 }
 
 std::size_t HeapBytes(const std::optional<TTextList>& lines) {

@@ -2,6 +2,7 @@
 
 #include "model/coords.h"
 #include "model/kinds.h"
+#include "model/text_list.h"
 
 #include <algorithm>
 #include <array>
@@ -42,7 +43,6 @@ const std::string& LevelLimitMessage();
 
 using TLinkList = std::array<std::int32_t, LastLinkPos + 1>;
 using TLinkPoints = std::array<TPoint, LastLinkPos + 1>;
-using TTextList = std::vector<std::string>;
 
 // One past the last used position of a link list, kept inside the list whatever position 1
 // holds.

@@ -38,13 +38,15 @@ std::optional<std::string_view> TLineReader::Next() {
     return line;
 }
 
-std::size_t TLineReader::LinesBefore(std::string_view marker) const {
+TLineReader::TSpan TLineReader::SpanBefore(std::string_view marker) const {
     TLineReader ahead = *this;
-    std::size_t count = 0;
+    TSpan span;
     for (std::optional<std::string_view> line = ahead.Next(); line && *line != marker;
-         line = ahead.Next())
-        ++count;
-    return count;
+         line = ahead.Next()) {
+        ++span.Lines;
+        span.Bytes += line->size();
+    }
+    return span;
 }
 
 void TLineReader::Fail(std::string_view expected, std::string_view line) const {

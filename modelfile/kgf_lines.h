@@ -24,9 +24,13 @@ public:
 
     // nullopt once the file has ended.
     std::optional<std::string_view> Next();
-    // How many lines come before the next line that equals `marker`, or before the end; none of
-    // them is read.
-    std::size_t LinesBefore(std::string_view marker) const;
+    struct TSpan {
+        std::size_t Lines = 0;
+        std::size_t Bytes = 0; // line ends not counted
+    };
+    // The lines before the next line that equals `marker`, or before the end; none of them is
+    // read.
+    TSpan SpanBefore(std::string_view marker) const;
 
     // The phrases are UTF-8 and say what the reader expected ("ожидалась строка «END_GRAPH»").
     // "Строка N: <expected>, а прочитано «<line>»" for the line just read.

@@ -10,6 +10,18 @@ namespace {
 
 using namespace kgf;
 
+// Where a value stands: "Узел 12", "Переменная 3", or a caller's own words. Spelled out only
+// when something is wrong, so that a model with nothing wrong is checked without building a
+// text for each of its values.
+struct TPlace {
+    std::string_view Label;
+    int Number = -1; // none
+
+    std::string Text() const {
+        return Number < 0 ? std::string(Label) : std::string(Label) + std::to_string(Number);
+    }
+};
+
 // Keeps the first thing found that the file cannot hold. Messages are built in UTF-8 and name
 // the place, never the user's bytes.
 class TFirstProblem {
@@ -17,56 +29,53 @@ public:
     std::string Message;
 
     // A line break would split the field over two lines of the file.
-    void Field(std::string_view field, const std::string& where) {
+    void Field(std::string_view field, const TPlace& where) {
         if (field.find('\n') != std::string_view::npos)
-            Refuse(where + ": перевод строки внутри поля");
+            Refuse(where, ": перевод строки внутри поля");
     }
 
     // A text line equal to its block's end marker would end the block early when read back.
-    void Text(const TTextList& lines, std::string_view marker, const std::string& where) {
-        for (const std::string& line : lines) {
-            if (!Message.empty())
-                return;
+    // The list's lines never hold a line break.
+    void Text(const TTextList& lines, std::string_view marker, const TPlace& where) {
+        for (const std::string_view line : lines)
             if (line == marker)
-                Refuse(where + ": строка текста «" + std::string(marker) +
-                       "» совпадает с концом своего блока");
-            Field(line, where);
-        }
+                return Refuse(where, ": строка текста «" + std::string(marker) +
+                                         "» совпадает с концом своего блока");
     }
 
     // A node's lists. The model's own lists take the overload above: passed here, a list would
     // first be copied whole into an optional.
-    void Text(const std::optional<TTextList>& lines, std::string_view marker,
-              const std::string& where) {
+    void Text(const std::optional<TTextList>& lines, std::string_view marker, const TPlace& where) {
         if (lines)
             Text(*lines, marker, where);
     }
 
     // The reader ends a variable's name at the first ":" and its kind at the first "=".
-    void VarName(std::string_view name, const std::string& where) {
+    void VarName(std::string_view name, const TPlace& where) {
         if (name.find_first_of(":=") != std::string_view::npos)
-            Refuse(where + ": имя содержит «:» или «=»");
+            Refuse(where, ": имя содержит «:» или «=»");
         Field(name, where);
     }
 
-    // A number the reader would take differently, or refuse.
-    void Number(std::int64_t value, std::int64_t min, std::int64_t max, const std::string& where,
-                std::string_view what) {
+    // A number the reader would take differently, or refuse. `what` is told in two pieces, put
+    // together only for the message.
+    void Number(std::int64_t value, std::int64_t min, std::int64_t max, const TPlace& where,
+                std::string_view what, std::string_view whatTail = {}) {
         if (Message.empty() && (value < min || value > max))
-            Message = where + ": " + std::string(what) + " " + std::to_string(value) +
-                      " вне пределов от " + std::to_string(min) + " до " + std::to_string(max) +
-                      "; файл модели не может хранить такое число";
+            Message = where.Text() + ": " + std::string(what) + std::string(whatTail) + " " +
+                      std::to_string(value) + " вне пределов от " + std::to_string(min) + " до " +
+                      std::to_string(max) + "; файл модели не может хранить такое число";
     }
 
 private:
-    void Refuse(const std::string& message) {
+    void Refuse(const TPlace& where, const std::string& what) {
         if (Message.empty())
-            Message = message + "; файл модели не может хранить такой текст";
+            Message = where.Text() + what + "; файл модели не может хранить такой текст";
     }
 };
 
 void CheckModel(const TModel& model, TFirstProblem& problem) {
-    const std::string where = "Модель";
+    const TPlace where{"Модель"};
     problem.Number(model.FreeLevel, MinShortNumber, MaxShortNumber, where,
                    "номер свободного уровня");
     problem.Number(model.VarCount, 0, MaxVars, where, "число переменных");
@@ -80,16 +89,16 @@ void CheckModel(const TModel& model, TFirstProblem& problem) {
 }
 
 // `links` and `link` name the list's links in the plural and in the singular.
-void CheckLinks(const TLinkList& list, const std::string& where, const std::string& links,
-                const std::string& link, TFirstProblem& problem) {
-    problem.Number(std::int64_t{list[1]} - FirstLinkPos, 0, LastLinkPos - 1, where,
-                   "число " + links);
+void CheckLinks(const TLinkList& list, const TPlace& where, std::string_view links,
+                std::string_view link, TFirstProblem& problem) {
+    problem.Number(std::int64_t{list[1]} - FirstLinkPos, 0, LastLinkPos - 1, where, "число ",
+                   links);
     for (int j = FirstLinkPos; j < LinkEnd(list); ++j)
-        problem.Number(list[j], 1, MaxSlot, where, "узел " + link);
+        problem.Number(list[j], 1, MaxSlot, where, "узел ", link);
 }
 
 void CheckNode(const TItemRec& rec, const TItemTexts& texts, TFirstProblem& problem) {
-    const std::string where = "Узел " + std::to_string(rec.Number);
+    const TPlace where{"Узел ", rec.Number};
     problem.Number(rec.Level, MinShortNumber, MaxShortNumber, where, "уровень");
     problem.Number(rec.SubLevel, MinShortNumber, MaxShortNumber, where, "подуровень");
     problem.Number(rec.SubInput, 0, MaxSlot, where, "вход подуровня");
@@ -132,20 +141,20 @@ std::string_view BlockEnd(TKgfBlock block) {
 
 std::string KGFFieldProblem(std::string_view field, const std::string& where) {
     TFirstProblem problem;
-    problem.Field(field, where);
+    problem.Field(field, TPlace{where});
     return Entered(problem);
 }
 
 std::string KGFTextProblem(const TTextList& lines, TKgfBlock block, const std::string& where) {
     TFirstProblem problem;
-    problem.Text(lines, BlockEnd(block), where);
+    problem.Text(lines, BlockEnd(block), TPlace{where});
     return Entered(problem);
 }
 
 std::string KGFVariableProblem(std::string_view name, std::string_view value) {
     TFirstProblem problem;
-    problem.VarName(name, "Имя переменной");
-    problem.Field(value, "Значение переменной");
+    problem.VarName(name, TPlace{"Имя переменной"});
+    problem.Field(value, TPlace{"Значение переменной"});
     return Entered(problem);
 }
 
@@ -157,7 +166,7 @@ std::string KGFProblem(const TModel& model) {
             CheckNode(model[n], model.ItemTexts[n], problem);
     const int varCount = std::clamp(model.VarCount, 0, MaxVars);
     for (int i = 1; i <= varCount && problem.Message.empty(); ++i) {
-        const std::string where = "Переменная " + std::to_string(i);
+        const TPlace where{"Переменная ", i};
         problem.Number(model.VarKinds[i], VarInt, VarDouble, where, "вид");
         problem.VarName(model.VarNames[i], where);
         problem.Field(model.VarValues[i], where);

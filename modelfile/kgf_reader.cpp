@@ -91,11 +91,13 @@ private:
     }
 
     // The lines up to `marker`, which ends the block and is not part of it, in a list of their
-    // number: a list that grows line by line takes up to twice the memory and moves every line
-    // it holds each time it grows.
+    // size: a list that grows line by line takes up to twice the memory and moves what it holds
+    // each time it grows.
     void Block(TTextList& lines, std::string_view marker) {
-        if (KeepAll)
-            lines.reserve(In.LinesBefore(marker));
+        if (KeepAll) {
+            const TLineReader::TSpan span = In.SpanBefore(marker);
+            lines.reserve(span.Lines, span.Bytes);
+        }
         for (;;) {
             const std::optional<std::string_view> line = In.Next();
             if (!line)
@@ -103,7 +105,7 @@ private:
             if (*line == marker)
                 return;
             if (KeepAll)
-                lines.emplace_back(*line);
+                lines.push_back(*line);
         }
     }
 

@@ -39,7 +39,7 @@ public:
     }
 
     void Texts(const TTextList& lines) {
-        for (const std::string& line : lines)
+        for (const std::string_view line : lines)
             Line(line);
     }
     // A node's lists. The model's own lists take the overload above: passed here, a list would
@@ -166,7 +166,7 @@ public:
     void Line(std::string_view text) { Size += text.size() + Eol.size(); }
     void Numbers(std::size_t count) { Size += count * MaxNumber; }
     void Texts(const TTextList& lines) {
-        for (const std::string& line : lines)
+        for (const std::string_view line : lines)
             Line(line);
     }
     void Texts(const std::optional<TTextList>& lines) {

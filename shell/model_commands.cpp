@@ -6,6 +6,7 @@
 #include "modelfile/kgf_file.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace korvald {
 namespace {
@@ -48,13 +49,16 @@ void TModelCommands::Show(TModel model) {
 }
 
 bool TModelCommands::Load(const std::string& path) {
-    TModel loaded;
+    // The model is made once, by the reader, and moved into the document: each model made is
+    // megabytes of pages touched for the first time.
+    std::optional<TLoadedModel> loaded;
     const TFileResult result = RunFileOp(LoadCaption(path), [&](const TProgress& progress) {
-        return LoadKGFFile(path, loaded, progress);
+        loaded = LoadKGFModel(path, TKgfKeep::Everything, progress);
+        return loaded->Result;
     });
     if (!result)
         return false;
-    Show(std::move(loaded));
+    Show(std::move(loaded->Model));
     Using(path);
     if (!result.Notice.empty())
         Port.ShowMessage(result.Notice);

@@ -107,8 +107,6 @@ TEST(KgfProblem, RefusesTextsTheFileCannotHold) {
              s.ModelBegin = {"", "End_Of_ModelBegin_C_Source"};
          },
          "Модель"},
-        {"line break in a text line", [](TModel& s) { s.ItemTexts[2].ClCode = TTextList{"a\nb"}; },
-         "Узел 2"},
         {"line break in a condition", [](TModel& s) { s[1].Conditions[2] = "a\nb"; }, "Узел 1"},
         {"line break in the model name", [](TModel& s) { s.ModelName = "a\n"; }, "Модель"},
         {"colon in a variable name",
