@@ -8,6 +8,8 @@ const std::vector<TKgfCommand>& KgfCommands() {
         ResaveCommand(),
         CheckCommand(),
         GenerateCommand(),
+        RenderCommand(),
+        DiffCommand(),
     };
     return commands;
 }
