@@ -2,6 +2,7 @@
 
 #include "base/cp1251.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -38,10 +39,13 @@ std::string Centre(int at) {
     return Half(2 * std::int64_t{at} + 1);
 }
 
+// Whatever the program's locale: a Qt application takes the user's, whose decimal point may be
+// a comma.
 std::string Decimal(double value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 std::string Colour(TColor colour) {

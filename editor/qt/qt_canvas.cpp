@@ -116,8 +116,11 @@ void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (box.isEmpty())
         return;
     UseMode(PenMode());
+    // Sprites are pixels: a vector device (a PDF, a printer) gets the ellipse itself.
+    const QPaintDevice* device = Painter.device();
     if (PenMode() == TPenMode::Copy && box.width() <= LargestSprite &&
-        box.height() <= LargestSprite) {
+        box.height() <= LargestSprite && device != nullptr &&
+        device->devType() == QInternal::Image) {
         Painter.drawImage(box.topLeft(), EllipseSprite(box.size()));
         return;
     }

@@ -4,9 +4,11 @@
 #include "shell/about_dialog.h"
 #include "shell/level_clearing.h"
 #include "shell/level_commands.h"
+#include "shell/level_export.h"
 #include "shell/node_clipboard.h"
 #include "shell/options_dialog.h"
 #include "shell/qt/frame_window.h"
+#include "shell/qt/level_print.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette.h"
 
@@ -77,6 +79,9 @@ void TForm1::BindCommands() {
         {TCommand::ListParams, [this] { ListNodeProperties(Doc, Questions); }},
         {TCommand::ListGoThere, [this] { GoToListNode(Doc, *this); }},
         {TCommand::ListCopy, [this] { CopyListNode(Doc); }},
+        {TCommand::Print, [this] { PrintLevel(Doc, Questions); }},
+        {TCommand::ExportSvg, [this] { ExportLevelSvg(Doc, Questions); }},
+        {TCommand::ExportPdf, [this] { ExportLevelPdf(Doc, Questions); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 
 namespace korvald {
@@ -164,6 +165,24 @@ TEST(SvgCanvasTest, DocumentShowsTheBoxAndEscapesTexts) {
     EXPECT_EQ(elements[0].Attributes.at("width"), "100");
     EXPECT_EQ(elements[0].Attributes.at("height"), "80");
     EXPECT_EQ(elements[2].Text, "a<b>&\"Очередь\"\xEF\xBF\xBD");
+}
+
+// A program in a locale whose decimal point is a comma still writes SVG numbers with a point.
+TEST(SvgCanvasTest, NumbersIgnoreTheLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool found = false;
+    for (const char* locale : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+        found = found || std::setlocale(LC_NUMERIC, locale) != nullptr;
+    if (!found)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    TSvgCanvas svg;
+    svg.SetFont(FigureFontName, 10);
+    svg.TextOut(0, 0, "1");
+    const std::string document = svg.Document({0, 0, 10, 10});
+    std::setlocale(LC_NUMERIC, before.c_str());
+    const auto elements = test::ParseXml(document);
+    ASSERT_TRUE(elements);
+    EXPECT_EQ(test::Elements(*elements, "text").at(0).Attributes.at("y"), "11.88");
 }
 
 // Level 1: Q 1 at (100, 100) linked to S 2 at (300, 200); level 10, opened by P 3, holds AG 4

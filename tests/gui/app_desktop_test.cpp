@@ -112,9 +112,9 @@ private slots:
             ExpectAccessLetters(menu->menu()->actions(), MenuCaption(menu));
         ExpectAccessLetters(app.Form->PopupMenu1->actions(), QStringLiteral("popup"));
 
-        QCOMPARE(
-            Captions(app.Find<QMenu>("file_m")->actions()),
-            (QStringList{"Создать", "Открыть", "Сохранить", "Сохранить как..", "Печать", "Выход"}));
+        QCOMPARE(Captions(app.Find<QMenu>("file_m")->actions()),
+                 (QStringList{"Создать", "Открыть", "Сохранить", "Сохранить как..", "Печать",
+                              "Экспорт в SVG…", "Экспорт в PDF…", "Выход"}));
         QCOMPARE(app.Find<QAction>("Newfile1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(app.Find<QAction>("Exit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QVERIFY(app.Enabled("Exit1"));
