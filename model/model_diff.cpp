@@ -29,18 +29,29 @@ int Renumbered(const TRenumbering& renumbering, int number) {
     return found == renumbering.end() ? number : found->second;
 }
 
-void Compare(std::vector<TFieldChange>& fields, const std::string& field, const std::string& old,
+// Nearly every value of two versions of a model is equal: a field's name is made only for a
+// value that differs.
+template <typename TName>
+void Compare(std::vector<TFieldChange>& fields, const TName& name, const std::string& old,
              const std::string& now, bool position = false) {
     if (old != now)
-        fields.push_back({field, old, now, position});
+        fields.push_back({name(), old, now, position});
 }
 
-void CompareText(std::vector<TTextChange>& texts, const std::string& text,
+auto Named(const char* utf8) {
+    return [utf8] { return Text(utf8); };
+}
+
+const TTextList& Lines(const std::optional<TTextList>& text) {
+    static const TTextList none;
+    return text ? *text : none;
+}
+
+template <typename TName>
+void CompareText(std::vector<TTextChange>& texts, const TName& name,
                  const std::optional<TTextList>& old, const std::optional<TTextList>& now) {
-    std::vector<std::string> diff =
-        UnifiedDiff(old.value_or(TTextList{}), now.value_or(TTextList{}));
-    if (!diff.empty())
-        texts.push_back({text, std::move(diff)});
+    if (Lines(old) != Lines(now))
+        texts.push_back({name(), UnifiedDiff(Lines(old), Lines(now))});
 }
 
 // One output link: its target under the numbering of `after`, bends, condition and text.
@@ -48,8 +59,8 @@ struct TLink {
     int Target;
     TPoint Bend1;
     TPoint Bend2;
-    std::string Condition;
-    std::optional<TTextList> Source;
+    const std::string* Condition;
+    const std::optional<TTextList>* Source;
 };
 
 std::vector<TLink> Links(const TModel& model, int node, const TRenumbering& renumbering) {
@@ -57,7 +68,7 @@ std::vector<TLink> Links(const TModel& model, int node, const TRenumbering& renu
     std::vector<TLink> links;
     for (int j = FirstLinkPos; j < LinkEnd(rec.OutLinks); ++j)
         links.push_back({Renumbered(renumbering, rec.OutLinks[j]), rec.OutXY1[j], rec.OutXY2[j],
-                         rec.Conditions[j], model.ItemTexts[node].LinkSources[j]});
+                         &rec.Conditions[j], &model.ItemTexts[node].LinkSources[j]});
     return links;
 }
 
@@ -66,25 +77,30 @@ std::vector<TLink> Links(const TModel& model, int node, const TRenumbering& renu
 void CompareLinks(TNodeDiff& diff, const std::vector<TLink>& old, const std::vector<TLink>& now) {
     std::vector<bool> matched(now.size(), false);
     for (const TLink& link : old) {
-        const std::string field = Text("связь → ") + NodeRef(link.Target);
+        const auto field = [&](const char* what) {
+            return Text("связь → ") + NodeRef(link.Target) + Text(what);
+        };
         std::size_t k = 0;
         while (k < now.size() && (matched[k] || now[k].Target != link.Target))
             ++k;
         if (k == now.size()) {
-            diff.Fields.push_back({field, link.Condition, std::nullopt});
+            diff.Fields.push_back({field(""), *link.Condition, std::nullopt});
             continue;
         }
         matched[k] = true;
-        Compare(diff.Fields, field + Text(", условие"), link.Condition, now[k].Condition);
-        Compare(diff.Fields, field + Text(", изгибы"), Place(link.Bend1) + " " + Place(link.Bend2),
-                Place(now[k].Bend1) + " " + Place(now[k].Bend2), true);
-        CompareText(diff.Texts, Text("текст связи → ") + NodeRef(link.Target), link.Source,
-                    now[k].Source);
+        Compare(
+            diff.Fields, [&] { return field(", условие"); }, *link.Condition, *now[k].Condition);
+        if (link.Bend1 != now[k].Bend1 || link.Bend2 != now[k].Bend2)
+            diff.Fields.push_back({field(", изгибы"), Place(link.Bend1) + " " + Place(link.Bend2),
+                                   Place(now[k].Bend1) + " " + Place(now[k].Bend2), true});
+        CompareText(
+            diff.Texts, [&] { return Text("текст связи → ") + NodeRef(link.Target); }, *link.Source,
+            *now[k].Source);
     }
     for (std::size_t k = 0; k < now.size(); ++k)
         if (!matched[k])
             diff.Fields.push_back(
-                {Text("связь → ") + NodeRef(now[k].Target), std::nullopt, now[k].Condition});
+                {Text("связь → ") + NodeRef(now[k].Target), std::nullopt, *now[k].Condition});
 }
 
 TNodeDiff CompareNodes(const TModel& before, int oldNumber, const TModel& after, int number,
@@ -93,23 +109,26 @@ TNodeDiff CompareNodes(const TModel& before, int oldNumber, const TModel& after,
     const TItemRec& now = after[number];
     TNodeDiff diff{
         TNodeDiffKind::Changed, number, oldNumber, now.Name, now.Kind, now.Level, {}, {}};
-    Compare(diff.Fields, Text("вид"), KindToCode(old.Kind), KindToCode(now.Kind));
-    Compare(diff.Fields, Text("уровень"), std::to_string(old.Level), std::to_string(now.Level));
-    Compare(diff.Fields, Text("положение"), Place({old.X, old.Y}), Place({now.X, now.Y}), true);
-    Compare(diff.Fields, Text("имя"), old.Name, now.Name);
+    Compare(diff.Fields, Named("вид"), KindToCode(old.Kind), KindToCode(now.Kind));
+    Compare(diff.Fields, Named("уровень"), std::to_string(old.Level), std::to_string(now.Level));
+    Compare(diff.Fields, Named("положение"), Place({old.X, old.Y}), Place({now.X, now.Y}), true);
+    Compare(diff.Fields, Named("имя"), old.Name, now.Name);
     for (int k = 1; k <= 6; ++k)
-        Compare(diff.Fields, Text("параметр ") + std::to_string(k), old.Params[k], now.Params[k]);
-    Compare(diff.Fields, Text("подуровень"), std::to_string(old.SubLevel),
+        Compare(
+            diff.Fields, [k] { return Text("параметр ") + std::to_string(k); }, old.Params[k],
+            now.Params[k]);
+    Compare(diff.Fields, Named("подуровень"), std::to_string(old.SubLevel),
             std::to_string(now.SubLevel));
-    Compare(diff.Fields, Text("вход подуровня"), NodeRef(Renumbered(renumbering, old.SubInput)),
+    Compare(diff.Fields, Named("вход подуровня"), NodeRef(Renumbered(renumbering, old.SubInput)),
             NodeRef(now.SubInput));
-    Compare(diff.Fields, Text("выход подуровня"), NodeRef(Renumbered(renumbering, old.SubOutput)),
+    Compare(diff.Fields, Named("выход подуровня"), NodeRef(Renumbered(renumbering, old.SubOutput)),
             NodeRef(now.SubOutput));
     CompareLinks(diff, Links(before, oldNumber, renumbering), Links(after, number, {}));
     const TItemTexts& oldTexts = before.ItemTexts[oldNumber];
     const TItemTexts& nowTexts = after.ItemTexts[number];
-    CompareText(diff.Texts, Text("глобальный текст"), oldTexts.GlobalSource, nowTexts.GlobalSource);
-    CompareText(diff.Texts, Text("текст узла"), oldTexts.ClCode, nowTexts.ClCode);
+    CompareText(diff.Texts, Named("глобальный текст"), oldTexts.GlobalSource,
+                nowTexts.GlobalSource);
+    CompareText(diff.Texts, Named("текст узла"), oldTexts.ClCode, nowTexts.ClCode);
     return diff;
 }
 
@@ -156,7 +175,8 @@ void CompareVariables(std::vector<TFieldChange>& fields, const TModel& before,
         if (other == now.end())
             fields.push_back({Text("переменная ") + name, value, std::nullopt});
         else
-            Compare(fields, Text("переменная ") + name, value, other->second);
+            Compare(
+                fields, [&] { return Text("переменная ") + name; }, value, other->second);
     }
     for (const auto& [name, value] : now)
         if (!old.contains(name))
@@ -193,17 +213,19 @@ TModelDiff DiffModels(const TModel& before, const TModel& after) {
         if (inBefore && !after.IsNode(n))
             diff.Nodes.push_back(Lone(before, n, TNodeDiffKind::Removed));
     }
-    Compare(diff.ModelFields, Text("имя модели"), before.ModelName, after.ModelName);
+    Compare(diff.ModelFields, Named("имя модели"), before.ModelName, after.ModelName);
     for (std::size_t k = 1; k < before.ModBegOptions.size(); ++k)
-        Compare(diff.ModelFields, Text("параметр начала ") + std::to_string(k),
-                before.ModBegOptions[k], after.ModBegOptions[k]);
+        Compare(
+            diff.ModelFields, [k] { return Text("параметр начала ") + std::to_string(k); },
+            before.ModBegOptions[k], after.ModBegOptions[k]);
     for (std::size_t k = 1; k < before.ModEndOptions.size(); ++k)
-        Compare(diff.ModelFields, Text("параметр окончания ") + std::to_string(k),
-                before.ModEndOptions[k], after.ModEndOptions[k]);
+        Compare(
+            diff.ModelFields, [k] { return Text("параметр окончания ") + std::to_string(k); },
+            before.ModEndOptions[k], after.ModEndOptions[k]);
     CompareVariables(diff.ModelFields, before, after);
-    CompareText(diff.ModelTexts, Text("предварительные описания"), before.ModelForward,
+    CompareText(diff.ModelTexts, Named("предварительные описания"), before.ModelForward,
                 after.ModelForward);
-    CompareText(diff.ModelTexts, Text("начальные действия"), before.ModelBegin, after.ModelBegin);
+    CompareText(diff.ModelTexts, Named("начальные действия"), before.ModelBegin, after.ModelBegin);
     return diff;
 }
 
