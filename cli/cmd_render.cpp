@@ -69,6 +69,9 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "kgf: " << problem << "\nИспользование: kgf render " << RenderCommand().Args << '\n';
         return ExitUsage;
     }
+    if (const int status = RefuseInputAsOutput(parsed->Files[0], parsed->Files[1], err);
+        status != ExitOk)
+        return status;
     const TLoadedModel loaded = LoadKGFModel(parsed->Files[0], TKgfKeep::Graph);
     if (const int status = Report(loaded, err); status != ExitOk)
         return status;

@@ -64,6 +64,11 @@ TEST(KgfRender, EmptyLevelsUnknownLevelsAndUsage) {
     const std::string damaged = dir.File("damaged.kgf");
     test::WriteBytes(damaged, "not a model\r\n");
     EXPECT_EQ(Kgf({"render", damaged, "--level", "1", "-"}).Status, 65);
+    // The picture never takes the model's place.
+    const std::string model = dir.File("model.kgf");
+    test::WriteBytes(model, test::ReadBytes(Bank));
+    EXPECT_EQ(Kgf({"render", model, "--level", "1", model}).Status, 64);
+    EXPECT_EQ(test::ReadBytes(model), test::ReadBytes(Bank));
 }
 
 // Two versions of one model, saved as files.
