@@ -145,7 +145,8 @@ void TSvgCanvas::Text(int x, int y, const std::string& text, const std::string& 
     Body += "<text x=\"" + Pixel(x) + "\" y=\"" + Decimal(y + Ascent * FontPixels(FontSize())) +
             "\" font-family=\"" + XmlText(FontName()) +
             ", Times New Roman, Liberation Serif, serif\" font-size=\"" +
-            std::to_string(FontSize()) + "pt\"" + attributes + ">" + XmlText(text) + "</text>\n";
+            std::to_string(FontSize()) + "pt\" textLength=\"" + std::to_string(TextWidth(text)) +
+            "\" lengthAdjust=\"spacingAndGlyphs\"" + attributes + ">" + XmlText(text) + "</text>\n";
 }
 
 void TSvgCanvas::TextOut(int x, int y, const std::string& text) {

@@ -10,8 +10,9 @@ namespace korvald {
 // pixel meaning of the drawing operations: a shape's outline is a one-pixel stroke through the
 // centres of its edge pixels, so the picture lies where the level window puts its pixels. Texts
 // are measured by the average width of the level's serif font, for a picture that does not
-// depend on the fonts of the machine that makes it. The pen mode is not kept: a picture is
-// always drawn in copy mode. The same calls give the same bytes.
+// depend on the fonts of the machine that makes it, and are fitted to that width where they are
+// shown, so that a name stays inside its label whatever font the viewer has. The pen mode is not
+// kept: a picture is always drawn in copy mode. The same calls give the same bytes.
 class TSvgCanvas : public TCanvas {
 public:
     void Rectangle(int x1, int y1, int x2, int y2) override;

@@ -90,9 +90,10 @@ void ExpectCall(const TCall& call, const std::vector<TXmlElement>& elements, std
         EXPECT_EQ(line.Attributes.at("stroke"), Hex(call.Pen));
     } else {
         const bool clipped = call.Name == "TextRect";
+        std::optional<TXmlElement> clip;
         if (clipped) {
             next("clipPath");
-            next("rect");
+            clip = next("rect");
         }
         const TXmlElement& box = next("rect");
         EXPECT_EQ(box.Number("x"), clipped ? a[0] : a[0]);
@@ -102,6 +103,8 @@ void ExpectCall(const TCall& call, const std::vector<TXmlElement>& elements, std
         EXPECT_EQ(text.Number("x"), clipped ? a[4] : a[0]);
         EXPECT_GT(text.Number("y"), clipped ? a[5] : a[1]); // the baseline, below the top
         EXPECT_EQ(text.Attributes.at("font-size"), std::to_string(call.FontSize) + "pt");
+        // Fitted to the width the canvas measured, which the label box was made from.
+        EXPECT_EQ(text.Number("textLength"), (clipped ? *clip : box).Number("width"));
         EXPECT_EQ(text.Text, Cp1251ToUtf8(call.Text));
     }
 }
