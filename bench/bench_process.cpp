@@ -1,7 +1,7 @@
-// The four kgf commands as whole processes on the largest model, next to cat and cp of the same
-// files, run in turns in the same rounds so that a busy moment of a shared machine hits all of
-// them alike. A user waits for the whole process: loading the program, the page faults of
-// every byte it touches first, the fsync of a safe save.
+// The kgf commands as whole processes on the largest model, next to cat and cp of the same
+// files (and kgf render and kgf diff next to kgf info), run in turns in the same rounds so that a
+// busy moment of a shared machine hits all of them alike. A user waits for the whole process:
+// loading the program, the page faults of every byte it touches first, the fsync of a safe save.
 #include "large_model.h"
 
 #include "generator/program.h"
@@ -116,6 +116,7 @@ struct TFiles {
     std::string Model;
     std::string Program;
     std::string EmptyLines;
+    std::string Changed; // the largest model with one node renamed
 };
 
 void WriteFiles(const TFiles& files) {
@@ -124,6 +125,9 @@ void WriteFiles(const TFiles& files) {
         const TModel store = LargestModel();
         std::ofstream(files.Model, std::ios::binary) << KGFText(store);
         std::ofstream(files.Program, std::ios::binary) << ProgramText(store);
+        TModel changed = store;
+        changed[500].Name = "Changed";
+        std::ofstream(files.Changed, std::ios::binary) << KGFText(changed);
         TModel empty = NewModel(0);
         empty.ModelForward = TTextList::FromJoined(std::string((std::size_t{10} << 20) - 1, '\n'));
         std::ofstream(files.EmptyLines, std::ios::binary) << KGFText(empty);
@@ -179,7 +183,7 @@ int Main(int argc, char** argv) {
         fs::temp_directory_path() / ("korvald-process-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const TFiles files{(dir / "largest.kgf").string(), (dir / "largest.cpp").string(),
-                       (dir / "empty-lines.kgf").string()};
+                       (dir / "empty-lines.kgf").string(), (dir / "changed.kgf").string()};
     WriteFiles(files);
     // The largest model's check finds possible errors only.
     const std::vector<TCommand> kgfCommands = KgfCommands(files.Model, dir, 1);
@@ -198,6 +202,13 @@ int Main(int argc, char** argv) {
         command.SmallPages = true;
         commands.push_back(command);
     }
+    // Plane 1 holds every node of the largest model: its busiest level.
+    const std::size_t firstPicture = commands.size();
+    commands.push_back(
+        {"kgf render --level 1",
+         {KORVALD_KGF, "render", files.Model, "--level", "1", (dir / "level.svg").string()}});
+    commands.push_back(
+        {"kgf diff, one node changed", {KORVALD_KGF, "diff", files.Model, files.Changed}, 1});
     std::vector<std::vector<TRun>> runs(commands.size());
     for (int round = -2; round < rounds; ++round) // two rounds to warm the caches
         for (std::size_t c = 0; c < commands.size(); ++c) {
@@ -229,6 +240,12 @@ int Main(int argc, char** argv) {
         Ratio("kgf resave / cp MODEL", figures[first + 2], cpModel, 2);
         Ratio("kgf generate / (cp MODEL + cp PROGRAM)", figures[first + 3], cpBoth, 2);
     }
+
+    std::printf("kgf render / kgf info: %.2fx CPU %.2fx wall\n",
+                figures[firstPicture].CpuMs / figures[firstKgf].CpuMs,
+                figures[firstPicture].WallMs / figures[firstKgf].WallMs);
+    Ratio("kgf diff / two kgf info", figures[firstPicture + 1],
+          Sum(figures[firstKgf], figures[firstKgf]), 2);
 
     std::printf("Peak memory on %ju bytes of empty text lines, one run each:\n",
                 static_cast<std::uintmax_t>(fs::file_size(files.EmptyLines)));

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev
     qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n
     clang-format-14
     dpkg-dev file desktop-file-utils appstream shared-mime-info man-db lintian

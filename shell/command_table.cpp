@@ -64,6 +64,8 @@ constexpr std::array<TCommandInfo, CommandCount> Commands{{
      .Separated = true,
      .Name = "Print1",
      .Caption = "&Печать"},
+    {.Command = C::ExportSvg, .Menu = M::File, .Name = "ExportSvg1", .Caption = "&Экспорт в SVG…"},
+    {.Command = C::ExportPdf, .Menu = M::File, .Name = "ExportPdf1", .Caption = "Экспорт в &PDF…"},
     {.Command = C::Exit,
      .Menu = M::File,
      .Separated = true,

@@ -33,7 +33,10 @@ TCommandSet EnabledCommands(const TDocument& document) {
     const auto set = [&](TCommand command, bool on) {
         enabled.set(static_cast<std::size_t>(command), on);
     };
-    set(TCommand::Print, false);
+    // A picture of the whole active level: printed, or exported as vector graphics.
+    set(TCommand::Print, level);
+    set(TCommand::ExportSvg, level);
+    set(TCommand::ExportPdf, level);
     set(TCommand::Undo, document.CanUndo());
     set(TCommand::Redo, document.CanRedo());
     set(TCommand::NodeMenu, session.LevelMenus);

@@ -18,6 +18,8 @@ enum class TCommand : std::size_t {
     Save,
     SaveAs,
     Print,
+    ExportSvg,
+    ExportPdf,
     Exit,
     Undo,
     Redo,

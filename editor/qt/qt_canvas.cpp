@@ -135,8 +135,11 @@ void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     UseMode(PenMode());
     const double ratio = Ratio();
     // Scaled, a stroked outline costs far more than copying; the bend markers of a dragged
-    // node's links are many.
-    if (box.width() <= LargestSprite && box.height() <= LargestSprite) {
+    // node's links are many. Sprites are pixels: a vector device (a PDF, a printer) gets the
+    // ellipse itself.
+    const QPaintDevice* device = Painter.device();
+    const bool pixels = device != nullptr && device->devType() == QInternal::Image;
+    if (pixels && box.width() <= LargestSprite && box.height() <= LargestSprite) {
         if (ratio == 1 && PenMode() == TPenMode::Copy) {
             Painter.drawImage(box.topLeft(), EllipseSprite(box.size(), 1));
             return;

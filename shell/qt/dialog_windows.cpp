@@ -10,6 +10,7 @@
 #include "generator/qt/check_window.h"
 #include "modelfile/qt/file_op_window.h"
 #include "shell/qt/about_window.h"
+#include "shell/qt/level_print.h"
 #include "shell/qt/options_window.h"
 
 namespace korvald {
@@ -27,6 +28,7 @@ void RegisterDialogWindows(TQtQuestionPort& port) {
     port.Register<TModEndDialog, TModEndf>();
     port.Register<TAccountsDialog, Tsendinf>();
     port.Register<TLevelParams, TLevelf>();
+    port.Register<TLevelPrint, TPrintPreview>();
 }
 
 } // namespace korvald

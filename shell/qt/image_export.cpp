@@ -8,11 +8,6 @@
 
 namespace korvald {
 
-std::string ImageExportRefusal() {
-    return Utf8ToCp1251(
-        "Сохранение изображения возможно только при работе в плоскости построения графа");
-}
-
 QByteArray BmpBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/level_export.h"
+
 #include <QImage>
 
 #include <string>
@@ -10,10 +12,6 @@ class TQuestionPort;
 
 inline constexpr const char* ImageFilter = "Bitmap|*.BMP";
 inline constexpr const char* ImageDefaultExt = "BMP";
-
-// Why the image command is refused while the active child window is not a level window
-// (Windows-1251).
-std::string ImageExportRefusal();
 
 // The image as the bytes of a Windows bitmap file; empty when the image cannot be encoded.
 QByteArray BmpBytes(const QImage& image);

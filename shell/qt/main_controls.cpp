@@ -4,13 +4,15 @@
 #include "shell/about_dialog.h"
 #include "shell/level_clearing.h"
 #include "shell/level_commands.h"
+#include "shell/level_export.h"
 #include "shell/node_clipboard.h"
 #include "shell/options_dialog.h"
 #include "shell/qt/frame_window.h"
+#include "shell/qt/level_print.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette.h"
-#include "shell/zoom_commands.h"
 #include "shell/qt/problems_dock.h"
+#include "shell/zoom_commands.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -93,6 +95,9 @@ void TForm1::BindCommands() {
         {TCommand::Problems, [this] { Problems->Show(!Doc.Session().ProblemsShown); }},
         {TCommand::NextProblem, [this] { Problems->OpenNext(1); }},
         {TCommand::PreviousProblem, [this] { Problems->OpenNext(-1); }},
+        {TCommand::Print, [this] { PrintLevel(Doc, Questions); }},
+        {TCommand::ExportSvg, [this] { ExportLevelSvg(Doc, Questions); }},
+        {TCommand::ExportPdf, [this] { ExportLevelPdf(Doc, Questions); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);

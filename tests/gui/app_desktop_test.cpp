@@ -112,9 +112,9 @@ private slots:
             ExpectAccessLetters(menu->menu()->actions(), MenuCaption(menu));
         ExpectAccessLetters(app.Form->PopupMenu1->actions(), QStringLiteral("popup"));
 
-        QCOMPARE(
-            Captions(app.Find<QMenu>("file_m")->actions()),
-            (QStringList{"Создать", "Открыть", "Сохранить", "Сохранить как..", "Печать", "Выход"}));
+        QCOMPARE(Captions(app.Find<QMenu>("file_m")->actions()),
+                 (QStringList{"Создать", "Открыть", "Сохранить", "Сохранить как..", "Печать",
+                              "Экспорт в SVG…", "Экспорт в PDF…", "Выход"}));
         QCOMPARE(app.Find<QAction>("Newfile1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(app.Find<QAction>("Exit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QVERIFY(app.Enabled("Exit1"));
@@ -178,7 +178,8 @@ private slots:
         const std::string b = SavedModel(models, "b.kgf", "Вторая");
         const auto recentEntries = [](const TApp& app) {
             QStringList entries = Captions(app.Find<QMenu>("file_m")->actions());
-            return entries.mid(5, entries.size() - 6);
+            // Between the file commands and Exit.
+            return entries.mid(7, entries.size() - 8);
         };
         const QString numbered = QStringLiteral("%1 %2");
         {
@@ -204,8 +205,8 @@ private slots:
         QCOMPARE(recentEntries(again).size(), 3);
         again.ExpectFileOp();
         QList<QAction*> actions = again.Find<QMenu>("file_m")->actions();
-        actions[9]->trigger(); // the third entry: five items and two separators stand before
-                               // the list
+        actions[11]->trigger(); // the third entry: seven items and two separators stand before
+                                // the list
         QCOMPARE(again.Caption(), QStringLiteral("Конструктор Korvald: Первая"));
         QCOMPARE(again.Form->ModelCommands.OwnFile(), a);
         QCOMPARE(recentEntries(again).front(), numbered.arg(1).arg(QString::fromStdString(a)));

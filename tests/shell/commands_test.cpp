@@ -19,6 +19,7 @@ TEST(Commands, FollowTheActiveWindowTheLevelAndTheSelection) {
     EXPECT_FALSE(enabled(TCommand::LevelMenu));
     EXPECT_TRUE(enabled(TCommand::NewFile));
     EXPECT_FALSE(enabled(TCommand::Print));
+    EXPECT_FALSE(enabled(TCommand::ExportSvg));
 
     int owner = 0;
     int inner = 0;
@@ -31,6 +32,9 @@ TEST(Commands, FollowTheActiveWindowTheLevelAndTheSelection) {
         [](TSession& session) { ActivateWindow(session, TActiveWindow::Level); });
     EXPECT_TRUE(enabled(TCommand::NodeMenu));
     EXPECT_TRUE(enabled(TCommand::LevelMenu));
+    // A level window makes a picture to print or export.
+    for (const TCommand picture : {TCommand::Print, TCommand::ExportSvg, TCommand::ExportPdf})
+        EXPECT_TRUE(enabled(picture));
     EXPECT_FALSE(enabled(TCommand::UpLevel));
     EXPECT_FALSE(enabled(TCommand::LevelParams));
     EXPECT_FALSE(enabled(TCommand::Properties));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/canvas.h"
+
+#include <string>
+
+namespace korvald {
+
+// A canvas that writes SVG 1.1: shapes as shapes, texts as <text> in UTF-8. Coordinates keep the
+// pixel meaning of the drawing operations: a shape's outline is a one-pixel stroke through the
+// centres of its edge pixels, so the picture lies where the level window puts its pixels. Texts
+// are measured by the average width of the level's serif font, for a picture that does not
+// depend on the fonts of the machine that makes it, and are fitted to that width where they are
+// shown, so that a name stays inside its label whatever font the viewer has. The pen mode is not
+// kept: a picture is always drawn in copy mode. The same calls give the same bytes.
+class TSvgCanvas : public TCanvas {
+public:
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Polygon(std::span<const TPoint> points) override;
+    void Polyline(std::span<const TPoint> points) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void TextRect(const TRect& clip, int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+
+    // The whole document showing the pixels `box` of what was drawn.
+    std::string Document(const TRect& box) const;
+
+private:
+    void FillBox(const TRect& box);
+    void Text(int x, int y, const std::string& text, const std::string& attributes);
+    std::string Stroke() const;
+    std::string Fill() const;
+
+    std::string Body;
+    int Clips = 0;
+};
+
+} // namespace korvald
