@@ -47,11 +47,15 @@ const TTextList& Lines(const std::optional<TTextList>& text) {
     return text ? *text : none;
 }
 
+std::vector<std::string_view> Views(const TTextList& lines) {
+    return {lines.begin(), lines.end()};
+}
+
 template <typename TName>
 void CompareText(std::vector<TTextChange>& texts, const TName& name,
                  const std::optional<TTextList>& old, const std::optional<TTextList>& now) {
     if (Lines(old) != Lines(now))
-        texts.push_back({name(), UnifiedDiff(Lines(old), Lines(now))});
+        texts.push_back({name(), UnifiedDiff(Views(Lines(old)), Views(Lines(now)))});
 }
 
 // One output link: its target under the numbering of `after`, bends, condition and text.

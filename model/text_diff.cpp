@@ -19,7 +19,7 @@ struct TStep {
 
 // The steps from `before` to `after` over lines [from, beforeEnd) and [from, afterEnd) that
 // share nothing at either end.
-void Middle(const std::vector<std::string>& before, const std::vector<std::string>& after,
+void Middle(const std::vector<std::string_view>& before, const std::vector<std::string_view>& after,
             std::size_t from, std::size_t beforeEnd, std::size_t afterEnd,
             std::vector<TStep>& steps) {
     const std::size_t n = beforeEnd - from;
@@ -53,8 +53,8 @@ void Middle(const std::vector<std::string>& before, const std::vector<std::strin
     }
 }
 
-std::vector<TStep> Steps(const std::vector<std::string>& before,
-                         const std::vector<std::string>& after) {
+std::vector<TStep> Steps(const std::vector<std::string_view>& before,
+                         const std::vector<std::string_view>& after) {
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head])
         ++head;
@@ -78,8 +78,8 @@ std::string Range(std::size_t first, std::size_t count) {
 
 } // namespace
 
-std::vector<std::string> UnifiedDiff(const std::vector<std::string>& before,
-                                     const std::vector<std::string>& after) {
+std::vector<std::string> UnifiedDiff(const std::vector<std::string_view>& before,
+                                     const std::vector<std::string_view>& after) {
     const std::vector<TStep> steps = Steps(before, after);
     std::vector<std::string> lines;
     std::size_t k = 0;
@@ -111,8 +111,9 @@ std::vector<std::string> UnifiedDiff(const std::vector<std::string>& before,
         lines.push_back("@@ -" + Range(steps[first].Before, beforeCount) + " +" +
                         Range(steps[first].After, afterCount) + " @@");
         for (std::size_t s = first; s < end; ++s)
-            lines.push_back(steps[s].Mark + (steps[s].Mark == '+' ? after[steps[s].After]
-                                                                  : before[steps[s].Before]));
+            lines.push_back(std::string(1, steps[s].Mark)
+                                .append(steps[s].Mark == '+' ? after[steps[s].After]
+                                                             : before[steps[s].Before]));
         k = end;
     }
     return lines;

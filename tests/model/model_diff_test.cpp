@@ -10,11 +10,12 @@ namespace {
 
 using test::W;
 using Lines = std::vector<std::string>;
+using Views = std::vector<std::string_view>;
 
 TEST(UnifiedDiffTest, HunksAsDiffPrintsThem) {
     struct TCase {
-        Lines Before;
-        Lines After;
+        Views Before;
+        Views After;
         Lines Diff;
     };
     const std::vector<TCase> cases = {
