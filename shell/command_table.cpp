@@ -244,6 +244,17 @@ constexpr std::array<TCommandInfo, CommandCount> Commands{{
      .Menu = M::ListPopup,
      .Name = "copyn",
      .Caption = "&Копировать в буфер"},
+    {.Command = C::SelectAll,
+     .Menu = M::Edit,
+     .Separated = true,
+     .Name = "selall_m",
+     .Caption = "Выделить &все",
+     .Keys = "Ctrl+A"},
+    {.Command = C::DeleteSelection,
+     .Menu = M::Edit,
+     .Name = "delsel_m",
+     .Caption = "&Удалить",
+     .Keys = "Del"},
 }};
 
 constexpr bool InCommandOrder() {

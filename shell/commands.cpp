@@ -47,6 +47,9 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::ListGoThere, listed);
     set(TCommand::ListCopy, listed);
     set(TCommand::RootLevel, session.ModelOpen);
+    set(TCommand::SelectAll, level);
+    set(TCommand::DeleteSelection,
+        level && !SelectedNodes(session, model, session.CurLevel).empty());
     OpenWindows(session, enabled);
     return enabled;
 }

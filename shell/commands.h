@@ -55,6 +55,9 @@ enum class TCommand : std::size_t {
     ListParams,
     ListGoThere,
     ListCopy,
+    // The nodes of the active level: select all of them, delete the selected ones.
+    SelectAll,
+    DeleteSelection,
     Count
 };
 

@@ -1,6 +1,7 @@
 // The main window's controls: the menus, the toolbar, the palette and the model panel built from
 // the table of commands, and what each command does.
 #include "dialogs/accounts.h"
+#include "editor/node_group.h"
 #include "shell/about_dialog.h"
 #include "shell/level_clearing.h"
 #include "shell/level_commands.h"
@@ -77,6 +78,8 @@ void TForm1::BindCommands() {
         {TCommand::ListParams, [this] { ListNodeProperties(Doc, Questions); }},
         {TCommand::ListGoThere, [this] { GoToListNode(Doc, *this); }},
         {TCommand::ListCopy, [this] { CopyListNode(Doc); }},
+        {TCommand::SelectAll, [this] { SelectAll(Doc); }},
+        {TCommand::DeleteSelection, [this] { DeleteSelection(Doc, Questions); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);
