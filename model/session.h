@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace korvald {
@@ -51,6 +52,12 @@ struct TSession {
     // copied. It outlives New and Open, not the program.
     TItemRec CopyBuffer;
     bool CopyFilled = false;
+    // The text of the fragment the last copy made, which went to the system clipboard as well,
+    // and whether that copy was of several nodes, which paste as the fragment.
+    std::string CopiedFragment;
+    bool FragmentCopied = false;
+    // The system clipboard holds a fragment another program put there.
+    bool ForeignFragment = false;
 
     bool operator==(const TSession&) const = default;
 };

@@ -85,6 +85,7 @@ constexpr std::array<TCommandInfo, CommandCount> Commands{{
      .Menu = M::Node,
      .Name = "copyn_m",
      .Caption = "&Копировать",
+     .Keys = "Ctrl+C",
      .ButtonName = "copy_b",
      .Hint = "Копировать узел в буфер",
      .Picture = P::Copy,
@@ -93,6 +94,7 @@ constexpr std::array<TCommandInfo, CommandCount> Commands{{
      .Menu = M::Node,
      .Name = "insertn_m",
      .Caption = "&Вставить",
+     .Keys = "Ctrl+V",
      .ButtonName = "paste_b",
      .Hint = "Вставить из буфера",
      .Picture = P::Paste,
@@ -255,6 +257,11 @@ constexpr std::array<TCommandInfo, CommandCount> Commands{{
      .Name = "delsel_m",
      .Caption = "&Удалить",
      .Keys = "Del"},
+    {.Command = C::CutSelection,
+     .Menu = M::Edit,
+     .Name = "cutsel_m",
+     .Caption = "Выре&зать",
+     .Keys = "Ctrl+X"},
 }};
 
 constexpr bool InCommandOrder() {

@@ -41,8 +41,10 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::UpLevel, sublevel);
     set(TCommand::LevelParams, sublevel && !session.LevelParamsOpen);
     set(TCommand::Properties, selected || picked);
-    set(TCommand::CopyNode, selected);
-    set(TCommand::PasteNode, session.CopyFilled);
+    const bool several = level && SelectedNodes(session, model, session.CurLevel).size() > 1;
+    set(TCommand::CopyNode, selected || several);
+    set(TCommand::PasteNode,
+        session.CopyFilled || session.FragmentCopied || session.ForeignFragment);
     set(TCommand::ListParams, listed);
     set(TCommand::ListGoThere, listed);
     set(TCommand::ListCopy, listed);
@@ -50,6 +52,7 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::SelectAll, level);
     set(TCommand::DeleteSelection,
         level && !SelectedNodes(session, model, session.CurLevel).empty());
+    set(TCommand::CutSelection, several || selected);
     OpenWindows(session, enabled);
     return enabled;
 }

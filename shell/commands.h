@@ -58,6 +58,8 @@ enum class TCommand : std::size_t {
     // The nodes of the active level: select all of them, delete the selected ones.
     SelectAll,
     DeleteSelection,
+    // Copies the selected nodes and deletes them.
+    CutSelection,
     Count
 };
 

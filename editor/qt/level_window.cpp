@@ -5,6 +5,7 @@
 #include "editor/node_group.h"
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
+#include "model/coords.h"
 #include "model/qt/document_signals.h"
 
 #include <QContextMenuEvent>
@@ -172,6 +173,13 @@ void Tpaintf::UpdateScrollBars() {
 TPoint Tpaintf::TrackMouse(const QPointF& clientPos) {
     LastMouse = clientPos.toPoint() - SurfaceOrigin();
     return {LastMouse.x(), LastMouse.y()};
+}
+
+std::optional<TPoint> Tpaintf::MouseOnLevel() const {
+    if (!viewport()->underMouse())
+        return std::nullopt;
+    const int scale = Doc.Settings().Scale;
+    return TPoint{ScreenToModelX(LastMouse.x(), scale), ScreenToModelY(LastMouse.y(), scale)};
 }
 
 void Tpaintf::mousePressEvent(QMouseEvent* event) {

@@ -51,6 +51,8 @@ public:
     void Refresh();
     // How often the picture has been drawn afresh.
     int Rebuilds() const { return RebuildCount; }
+    // The mouse's place in model units while it is over the drawing surface.
+    std::optional<TPoint> MouseOnLevel() const;
 
 signals:
     void PopupRequested(const QPoint& globalPos);

@@ -3,15 +3,19 @@
 #include "dialogs/accounts.h"
 #include "editor/node_group.h"
 #include "shell/about_dialog.h"
+#include "shell/group_clipboard.h"
 #include "shell/level_clearing.h"
 #include "shell/level_commands.h"
 #include "shell/node_clipboard.h"
 #include "shell/options_dialog.h"
+#include "shell/qt/fragment_clipboard.h"
 #include "shell/qt/frame_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QWheelEvent>
@@ -40,6 +44,13 @@ template <typename TLogic, typename... TArgs> void Show(TQuestionPort& port, TAr
 
 } // namespace
 
+// A fragment goes where the mouse is when it is over the active level window.
+void TForm1::PasteFromClipboard() {
+    const Tpaintf* level = ActiveLevelWindow();
+    PasteSelection(Doc, Questions, Editor.State.EnteredLevel, ClipboardFragment(),
+                   level ? level->MouseOnLevel() : std::nullopt);
+}
+
 void TForm1::BindCommands() {
     const std::pair<TCommand, std::function<void()>> handlers[] = {
         {TCommand::NewFile, [this] { ModelCommands.New(); }},
@@ -50,8 +61,8 @@ void TForm1::BindCommands() {
         {TCommand::Undo, [this] { Doc.Undo(); }},
         {TCommand::Redo, [this] { Doc.Redo(); }},
         {TCommand::Search, [this] { searchClick(); }},
-        {TCommand::CopyNode, [this] { CopyNode(Doc, Doc.Session().SelNode); }},
-        {TCommand::PasteNode, [this] { PasteNode(Doc, Questions, Editor.State.EnteredLevel); }},
+        {TCommand::CopyNode, [this] { PutFragment(CopySelection(Doc)); }},
+        {TCommand::PasteNode, [this] { PasteFromClipboard(); }},
         {TCommand::UpLevel, [this] { GoUpLevel(Doc, *this); }},
         {TCommand::LevelParams, [this] { EditLevelParams(Doc, Questions); }},
         {TCommand::Hierarchy, [this] { ShowLevelTree(Doc, *this); }},
@@ -80,9 +91,13 @@ void TForm1::BindCommands() {
         {TCommand::ListCopy, [this] { CopyListNode(Doc); }},
         {TCommand::SelectAll, [this] { SelectAll(Doc); }},
         {TCommand::DeleteSelection, [this] { DeleteSelection(Doc, Questions); }},
+        {TCommand::CutSelection, [this] { PutFragment(CutSelection(Doc, Questions)); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);
+    // Paste is on while another program's fragment waits on the system clipboard.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { ClipboardChanged(Doc, ClipboardFragment()); });
 }
 
 void TForm1::BuildMenus() {
