@@ -4,10 +4,8 @@ namespace korvald {
 
 const std::vector<TKgfCommand>& KgfCommands() {
     static const std::vector<TKgfCommand> commands = {
-        InfoCommand(),
-        ResaveCommand(),
-        CheckCommand(),
-        GenerateCommand(),
+        InfoCommand(),     ResaveCommand(),  CheckCommand(),
+        GenerateCommand(), ExtractCommand(), InsertCommand(),
     };
     return commands;
 }

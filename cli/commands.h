@@ -39,6 +39,8 @@ TKgfCommand InfoCommand();
 TKgfCommand ResaveCommand();
 TKgfCommand CheckCommand();
 TKgfCommand GenerateCommand();
+TKgfCommand ExtractCommand();
+TKgfCommand InsertCommand();
 
 // The exit status for a file result; a failure's message goes to `err` in UTF-8.
 int Report(const TFileResult& result, std::ostream& err);

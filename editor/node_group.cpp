@@ -35,14 +35,6 @@ std::vector<int> NodesInRect(const TModel& model, int level, TPoint a, TPoint b)
     return nodes;
 }
 
-std::vector<int> LevelNodes(const TModel& model, int level) {
-    std::vector<int> nodes;
-    for (int n = 1; n <= LastSlot(model); ++n)
-        if (model.IsNode(n) && model[n].Level == level)
-            nodes.push_back(n);
-    return nodes;
-}
-
 // The links to nodes outside the group are re-placed from the group's new places; the links
 // inside it then take their old bends shifted, on both of their ends.
 void MoveNodes(TEdit& edit, const std::vector<int>& nodes, int dx, int dy, bool elastic) {

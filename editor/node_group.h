@@ -14,9 +14,6 @@ class TDocument;
 // (model units, edges included), ascending.
 std::vector<int> NodesInRect(const TModel& model, int level, TPoint a, TPoint b);
 
-// Every node in use on `level`, ascending.
-std::vector<int> LevelNodes(const TModel& model, int level);
-
 // Moves `nodes` (ascending) by (dx, dy). The bend points of a link between two of them move
 // along; a link to any other node follows its end as a dragged node's links do: re-placed on
 // the straight line when `elastic`, left as they are otherwise.

@@ -155,8 +155,10 @@ private:
                 top = any ? std::min(top, Fragment[n].Y) : Fragment[n].Y;
                 any = true;
             }
-        Dx = Place.At.x - left;
-        Dy = Place.At.y - top;
+        if (Place.At) {
+            Dx = Place.At->x - left;
+            Dy = Place.At->y - top;
+        }
     }
 
     int Number(int old) const {

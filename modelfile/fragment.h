@@ -28,8 +28,8 @@ TFileResult ParseKGFFragment(std::string_view bytes, TModel& fragment);
 // Where the pasted nodes go and what their new levels are.
 struct TFragmentPlace {
     int Level = 1;
-    // The top-left corner of the pasted nodes, model units.
-    TPoint At{35, 35};
+    // The top-left corner of the pasted nodes, model units; none keeps the fragment's places.
+    std::optional<TPoint> At = TPoint{35, 35};
     // The level a PAY, RNT or DWN node of the fragment opens (asked once for each); a P node
     // always opens a new one.
     std::function<int(const TItemRec& node)> SharedLevel;

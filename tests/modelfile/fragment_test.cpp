@@ -12,14 +12,6 @@ namespace {
 
 using test::W;
 
-std::vector<int> Level(const TModel& model, int level) {
-    std::vector<int> nodes;
-    for (int n = 1; n <= LastSlot(model); ++n)
-        if (model.IsNode(n) && model[n].Level == level)
-            nodes.push_back(n);
-    return nodes;
-}
-
 // Level 1: a linked to the P node b, whose level holds c, its input; b also leads to d, which
 // is not copied.
 struct TLinkedGroup {
@@ -57,7 +49,7 @@ TEST(Fragment, CutKeepsInnerLinksAndTheCopiedOwnersLevel) {
 TEST(Fragment, TextRoundTripsByteForByte) {
     for (const TModel& model : {TLinkedGroup().Model, test::RichStore()}) {
         for (int level = 1; level <= 12; ++level) {
-            const TModel fragment = CutFragment(model, Level(model, level));
+            const TModel fragment = CutFragment(model, LevelNodes(model, level));
             const std::string text = KGFFragmentText(fragment);
             TModel read;
             const TFileResult result = ParseKGFFragment(text, read);
@@ -96,7 +88,7 @@ TEST(Fragment, PastedGroupKeepsLinksTextsPlacesAndTheOwnersLevel) {
     const TModel fragment = CutFragment(g.Model, {g.A, g.B});
     TEdit edit(g.Model);
     const int freeLevel = g.Model.FreeLevel;
-    const TPastedFragment pasted = PasteFragment(edit, 0, fragment, {2, {400, 500}, {}});
+    const TPastedFragment pasted = PasteFragment(edit, 0, fragment, {2, TPoint{400, 500}, {}});
     ASSERT_EQ(pasted.Error, "");
     const int a = 5, b = 6, c = 7; // the lowest free numbers, in the copied order
     EXPECT_EQ(pasted.Nodes, (std::vector<int>{a, b}));
@@ -129,7 +121,7 @@ TEST(Fragment, AShortLongNameAndASharedLevelAsked) {
     const int pay =
         MakeNode(edit, 0, {ItemKind::PAY, 100, 100, 1, 12, std::string(30, 'n')}).Number;
     std::vector<int> asked;
-    TFragmentPlace place{1, {35, 35}, [&](const TItemRec& node) {
+    TFragmentPlace place{1, TPoint{35, 35}, [&](const TItemRec& node) {
                              asked.push_back(node.Number);
                              return 12;
                          }};
@@ -150,7 +142,7 @@ TEST(Fragment, APasteBeyondTheNodeLimitChangesNothing) {
     }
     const TModel before = g.Model;
     TEdit edit(g.Model);
-    const TPastedFragment pasted = PasteFragment(edit, 0, fragment, {1, {35, 35}, {}});
+    const TPastedFragment pasted = PasteFragment(edit, 0, fragment, {1, TPoint{35, 35}, {}});
     EXPECT_EQ(pasted.Error, NodeLimitMessage());
     EXPECT_EQ(g.Model, before);
 }
