@@ -4,6 +4,7 @@
 #include "app_test_support.h"
 
 #include "editor/qt/level_window.h"
+#include "editor/qt/qt_canvas.h"
 #include "modelfile/fragment.h"
 #include "shell/group_clipboard.h"
 
