@@ -88,7 +88,7 @@ int Insert(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return Report(read, err);
     }
     TEdit edit(loaded.Model);
-    const TFragmentPlace place{*level, std::nullopt, [](const TItemRec&) { return 0; }};
+    const TFragmentPlace place{*level, std::nullopt, [](const TItemRec&, int) { return 0; }};
     const TPastedFragment pasted = PasteFragment(edit, TSettings{}.StartNumber, fragment, place);
     if (!pasted.Error.empty())
         return Report(TFileResult{TFileStatus::Damaged, pasted.Error}, err);

@@ -203,7 +203,7 @@ void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint scr
                    bend.Node != NoNode) {
             StartBendDrag(view, canvas, bend);
         } else {
-            StartBand(view, canvas, screen, shift);
+            StartBand(view, screen, shift);
         }
     }
     Status(point);
@@ -255,14 +255,12 @@ void TLevelEditor::ToggleSelected(const TLevelView& view, int node) {
     State.Toggled = true;
 }
 
-void TLevelEditor::StartBand(const TLevelView& view, TCanvas& canvas, TPoint screen, bool adds) {
-    ShowGestureIn(view.ViewLevel);
+void TLevelEditor::StartBand(const TLevelView& view, TPoint screen, bool adds) {
     State.Banding = true;
     State.BandAdds = adds;
+    State.BandLevel = view.ViewLevel;
     State.BandStart = screen;
     State.BandEnd = screen;
-    Inverted(canvas);
-    DrawBand(canvas);
 }
 
 // The group is drawn bare where it goes, over the picture as it is; the model follows once, on
@@ -360,7 +358,8 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
         edit.Set(model[State.MovedNode].Y, point.y);
         DrawMoved(view, canvas);
     }
-    if (State.Banding && here) {
+    if (State.Banding && State.BandLevel == view.ViewLevel) {
+        ShowGestureIn(view.ViewLevel);
         Inverted(canvas);
         DrawBand(canvas);
         State.BandEnd = screen;

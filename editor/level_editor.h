@@ -58,9 +58,11 @@ struct TEditState {
     // The number the sublevel prompt took last (0 before the first).
     int EnteredLevel = 0;
     // A rubber band of selection, from the press on empty ground to the release, in screen
-    // points of its window; with Shift it adds to the selection.
+    // points of the window of BandLevel; with Shift it adds to the selection. It shows as a
+    // gesture from the first move on, so that a mere click draws nothing.
     bool Banding = false;
     bool BandAdds = false;
+    int BandLevel = 0;
     TPoint BandStart;
     TPoint BandEnd;
     // A drag of the selected nodes: where it started and how far the group has gone, in model
@@ -140,7 +142,7 @@ private:
     void HideBentLink(TCanvas& canvas) const;
     void DrawMoved(const TLevelView& view, TCanvas& canvas) const;
     void ToggleSelected(const TLevelView& view, int node);
-    void StartBand(const TLevelView& view, TCanvas& canvas, TPoint screen, bool adds);
+    void StartBand(const TLevelView& view, TPoint screen, bool adds);
     void StartGroupDrag(const TLevelView& view, TCanvas& canvas, std::vector<int> group,
                         TPoint point);
     // Ends a rubber band or a group drag on its release; false when neither was under way.

@@ -134,7 +134,7 @@ private:
         TNewNode node{rec.Kind,    rec.X, rec.Y,
                       Place.Level, 0,     CutText("(Copy)" + rec.Name, NameWidth)};
         if (OpensSublevel(rec.Kind) && rec.Kind != ItemKind::P && Place.SharedLevel)
-            node.SubLevel = Place.SharedLevel(rec);
+            node.SubLevel = Place.SharedLevel(rec, Model.FreeLevel);
         TMadeNode made = MakeNode(Edit, StartNumber, node);
         if (!made.Error.empty())
             return made.Error;

@@ -30,9 +30,9 @@ struct TFragmentPlace {
     int Level = 1;
     // The top-left corner of the pasted nodes, model units; none keeps the fragment's places.
     std::optional<TPoint> At = TPoint{35, 35};
-    // The level a PAY, RNT or DWN node of the fragment opens (asked once for each); a P node
-    // always opens a new one.
-    std::function<int(const TItemRec& node)> SharedLevel;
+    // The level a PAY, RNT or DWN node of the fragment opens (asked once for each), given the
+    // next free level as the paste has left it so far; a P node always opens a new one.
+    std::function<int(const TItemRec& node, int freeLevel)> SharedLevel;
 };
 
 struct TPastedFragment {

@@ -11,8 +11,6 @@
 namespace korvald {
 namespace {
 
-constexpr int PastePlace = 35;
-
 void PasteFragmentText(TDocument& document, TQuestionPort& port, int& enteredLevel,
                        const std::string& text, std::optional<TPoint> mouse) {
     TModel fragment;
@@ -22,13 +20,15 @@ void PasteFragmentText(TDocument& document, TQuestionPort& port, int& enteredLev
     }
     const TModel& model = document.Model();
     const int level = document.Session().CurLevel;
-    TFragmentPlace place{level, mouse.value_or(TPoint{PastePlace, PastePlace}),
-                         [&](const TItemRec&) {
-                             TLevelPrompt prompt(document.Model().FreeLevel, enteredLevel, port,
-                                                 LevelAndAbove(model, level));
-                             port.ShowDialog(prompt);
-                             return prompt.Value;
-                         }};
+    TFragmentPlace place;
+    place.Level = level;
+    if (mouse)
+        place.At = mouse;
+    place.SharedLevel = [&](const TItemRec&, int freeLevel) {
+        TLevelPrompt prompt(freeLevel, enteredLevel, port, LevelAndAbove(model, level));
+        port.ShowDialog(prompt);
+        return prompt.Value;
+    };
     TPastedFragment pasted;
     {
         auto action = document.Begin(Utf8ToCp1251("вставка узлов"));

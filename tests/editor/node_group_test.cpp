@@ -68,8 +68,9 @@ TEST_F(GroupTest, TheBandIsDrawnInNotXorAndItsReleaseRedrawsTheLevel) {
     Doc.Subscribe([&](const TChange& change) { notices.push_back(change); });
     Move(50, 50);
     Press(50, 50);
-    EXPECT_EQ(Doc.Session().GestureLevel, 1);
+    EXPECT_EQ(Doc.Session().GestureLevel, 0) << "a mere click draws nothing";
     Move(150, 150);
+    EXPECT_EQ(Doc.Session().GestureLevel, 1);
     EXPECT_FALSE(Canvas.Calls.empty());
     EXPECT_EQ(Canvas.PenMode(), TPenMode::NotXor);
     notices.clear();

@@ -121,7 +121,7 @@ TEST(Fragment, AShortLongNameAndASharedLevelAsked) {
     const int pay =
         MakeNode(edit, 0, {ItemKind::PAY, 100, 100, 1, 12, std::string(30, 'n')}).Number;
     std::vector<int> asked;
-    TFragmentPlace place{1, TPoint{35, 35}, [&](const TItemRec& node) {
+    TFragmentPlace place{1, TPoint{35, 35}, [&](const TItemRec& node, int) {
                              asked.push_back(node.Number);
                              return 12;
                          }};
@@ -130,6 +130,25 @@ TEST(Fragment, AShortLongNameAndASharedLevelAsked) {
     EXPECT_EQ(asked, std::vector<int>{pay});
     EXPECT_EQ(model[pasted.Nodes[0]].Name, "(Copy)" + std::string(24, 'n'));
     EXPECT_EQ(model[pasted.Nodes[0]].SubLevel, 12);
+}
+
+// A P node pasted before a PAY node takes the next free level: the PAY node is offered the one
+// after it.
+TEST(Fragment, TheOfferedLevelFollowsTheLevelsThePasteOpened) {
+    TModel model = NewModel(0);
+    TEdit edit(model);
+    MakeNode(edit, 0, {ItemKind::P, 100, 100, 1, 0, {}});
+    MakeNode(edit, 0, {ItemKind::PAY, 200, 100, 1, 12, {}});
+    const int freeLevel = model.FreeLevel;
+    std::vector<int> offered;
+    const TFragmentPlace place{1, TPoint{35, 35}, [&](const TItemRec&, int free) {
+                                   offered.push_back(free);
+                                   return free;
+                               }};
+    ASSERT_EQ(PasteFragment(edit, 0, CutFragment(model, {1, 2}), place).Error, "");
+    EXPECT_EQ(offered, std::vector<int>{freeLevel + 1});
+    EXPECT_EQ(model[4].SubLevel, freeLevel + 1);
+    EXPECT_EQ(model.FreeLevel, freeLevel + 2);
 }
 
 TEST(Fragment, APasteBeyondTheNodeLimitChangesNothing) {
