@@ -28,15 +28,18 @@ void BM_SelectionDragStep(benchmark::State& state) {
     TLevelEditor editor(doc, host);
     const TLevelView view;
     doc.Replace(LargestModel());
+    // The node the mouse drags is the one the node drag benchmark drags, in the view; the group
+    // is the nodes numbered around it.
+    constexpr int Pressed = 209;
     const int count = static_cast<int>(state.range(0));
-    constexpr int First = 200;
+    const int first = Pressed - count / 2;
     std::vector<int> group;
-    for (int n = First; n < First + count; ++n)
+    for (int n = first; n < first + count; ++n)
         group.push_back(n);
     doc.ChangeSession([&group](TSession& session) { SelectNodes(session, group); });
     QImage image(1280, 1024, QImage::Format_RGB32);
     TQtTextCache texts;
-    const TPoint centre{doc.Model()[First].X, doc.Model()[First].Y};
+    const TPoint centre{doc.Model()[Pressed].X, doc.Model()[Pressed].Y};
     const auto draw = [&](const std::function<void(TCanvas&)>& step) {
         QPainter painter(&image);
         TQtCanvas canvas(painter, &texts);
