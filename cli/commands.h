@@ -41,6 +41,8 @@ TKgfCommand CheckCommand();
 TKgfCommand GenerateCommand();
 TKgfCommand RenderCommand();
 TKgfCommand DiffCommand();
+TKgfCommand ExtractCommand();
+TKgfCommand InsertCommand();
 
 // The exit status for a file result; a failure's message goes to `err` in UTF-8.
 int Report(const TFileResult& result, std::ostream& err);

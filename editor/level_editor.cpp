@@ -4,8 +4,11 @@
 #include "editor/level_nav.h"
 #include "editor/level_prompt.h"
 #include "editor/link_condition.h"
+#include "editor/node_group.h"
 #include "editor/node_removal.h"
 #include "model/links.h"
+
+#include <algorithm>
 
 namespace korvald {
 namespace {
@@ -127,6 +130,7 @@ void TLevelEditor::DropNode(const TLevelView& view, TPoint point) {
     Doc.ChangeSession([&](TSession& session) {
         session.SelNode = made.Number;
         session.SelectionShown = false;
+        session.Selected.clear();
     });
 }
 
@@ -163,7 +167,7 @@ void TLevelEditor::DrawMoved(const TLevelView& view, TCanvas& canvas) const {
     DrawFigure(canvas, Doc.Settings(), centre.x, centre.y, NoNode, rec.Kind, rec.Name);
 }
 
-void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint screen) {
+void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint screen, bool shift) {
     const TPoint point = ToModel(screen);
     if (State.SkipMouseDown) {
         State.SkipMouseDown = false;
@@ -186,11 +190,20 @@ void TLevelEditor::MouseDown(const TLevelView& view, TCanvas& canvas, TPoint scr
             FinishLink(node);
     } else {
         State.Moving = false;
-        if (node != NoNode) {
+        State.Toggled = false;
+        std::vector<int> group = SelectedNodes(Doc.Session(), Doc.Model(), view.ViewLevel);
+        if (node != NoNode && shift) {
+            ToggleSelected(view, node);
+        } else if (node != NoNode && group.size() > 1 &&
+                   std::binary_search(group.begin(), group.end(), node)) {
+            StartGroupDrag(view, canvas, std::move(group), point);
+        } else if (node != NoNode) {
             StartNodeDrag(view, canvas, node);
         } else if (const TBendHit bend = IsLinkNode(Doc.Model(), view.ViewLevel, point.x, point.y);
                    bend.Node != NoNode) {
             StartBendDrag(view, canvas, bend);
+        } else {
+            StartBand(view, screen, shift);
         }
     }
     Status(point);
@@ -229,6 +242,67 @@ void TLevelEditor::StartNodeDrag(const TLevelView& view, TCanvas& canvas, int no
     RedrawShapes(canvas, Scene(view), node);
     Inverted(canvas);
     DrawMoved(view, canvas);
+}
+
+void TLevelEditor::ToggleSelected(const TLevelView& view, int node) {
+    std::vector<int> group = SelectedNodes(Doc.Session(), Doc.Model(), view.ViewLevel);
+    if (const auto at = std::lower_bound(group.begin(), group.end(), node);
+        at != group.end() && *at == node)
+        group.erase(at);
+    else
+        group.insert(at, node);
+    Doc.ChangeSession([&group](TSession& session) { SelectNodes(session, std::move(group)); });
+    State.Toggled = true;
+}
+
+void TLevelEditor::StartBand(const TLevelView& view, TPoint screen, bool adds) {
+    State.Banding = true;
+    State.BandAdds = adds;
+    State.BandLevel = view.ViewLevel;
+    State.BandStart = screen;
+    State.BandEnd = screen;
+}
+
+// The group is drawn bare where it goes, over the picture as it is; the model follows once, on
+// the release.
+void TLevelEditor::StartGroupDrag(const TLevelView& view, TCanvas& canvas, std::vector<int> group,
+                                  TPoint point) {
+    ShowGestureIn(view.ViewLevel);
+    State.GroupMoving = true;
+    State.Group = std::move(group);
+    State.GroupFrom = point;
+    State.GroupShift = {};
+    Inverted(canvas);
+    DrawGroup(canvas);
+}
+
+// A dotted rectangle: every other pixel of its outline, each edge without its last corner.
+void TLevelEditor::DrawBand(TCanvas& canvas) const {
+    const int left = std::min(State.BandStart.x, State.BandEnd.x);
+    const int right = std::max(State.BandStart.x, State.BandEnd.x);
+    const int top = std::min(State.BandStart.y, State.BandEnd.y);
+    const int bottom = std::max(State.BandStart.y, State.BandEnd.y);
+    const auto dot = [&canvas](int x, int y) {
+        canvas.MoveTo(x, y);
+        canvas.LineTo(x + 1, y);
+    };
+    for (int x = left; x < right; x += 2) {
+        dot(x, top);
+        dot(right + left - x, bottom);
+    }
+    for (int y = top; y < bottom; y += 2) {
+        dot(right, y);
+        dot(left, bottom + top - y);
+    }
+}
+
+void TLevelEditor::DrawGroup(TCanvas& canvas) const {
+    const TModel& model = Doc.Model();
+    for (const int node : State.Group) {
+        const TItemRec& rec = model[node];
+        const TPoint centre = ToScreen({rec.X + State.GroupShift.x, rec.Y + State.GroupShift.y});
+        DrawFigure(canvas, Doc.Settings(), centre.x, centre.y, NoNode, rec.Kind, rec.Name);
+    }
 }
 
 void TLevelEditor::StartBendDrag(const TLevelView& view, TCanvas& canvas, const TBendHit& bend) {
@@ -284,6 +358,19 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
         edit.Set(model[State.MovedNode].Y, point.y);
         DrawMoved(view, canvas);
     }
+    if (State.Banding && State.BandLevel == view.ViewLevel) {
+        ShowGestureIn(view.ViewLevel);
+        Inverted(canvas);
+        DrawBand(canvas);
+        State.BandEnd = screen;
+        DrawBand(canvas);
+    }
+    if (State.GroupMoving && here && !borders(view, screen.x, screen.y)) {
+        Inverted(canvas);
+        DrawGroup(canvas);
+        State.GroupShift = {point.x - State.GroupFrom.x, point.y - State.GroupFrom.y};
+        DrawGroup(canvas);
+    }
     if ((State.LinkDrawing || State.BendMoving) && here)
         Inverted(canvas);
     if (State.LinkDrawing && here) {
@@ -300,8 +387,43 @@ void TLevelEditor::MouseMove(const TLevelView& view, TCanvas& canvas, TPoint scr
     Status(point);
 }
 
+bool TLevelEditor::EndGroupGesture(const TLevelView& view, TPoint point) {
+    if (State.Banding) {
+        State.Banding = false;
+        std::vector<int> nodes =
+            NodesInRect(Doc.Model(), view.ViewLevel, ToModel(State.BandStart), point);
+        if (State.BandAdds)
+            for (const int node : SelectedNodes(Doc.Session(), Doc.Model(), view.ViewLevel))
+                nodes.push_back(node);
+        Doc.ChangeSession([&nodes](TSession& session) {
+            SelectNodes(session, std::move(nodes));
+            session.GestureLevel = 0;
+        });
+        return true;
+    }
+    if (!State.GroupMoving)
+        return false;
+    State.GroupMoving = false;
+    const TPoint shift = State.GroupShift;
+    // A click on one node of the group, which moved nothing, selects that node alone.
+    if (shift.x == 0 && shift.y == 0)
+        return false;
+    {
+        auto action = Doc.Begin(Utf8ToCp1251("перемещение узлов"));
+        MoveNodes(action.Edit(), State.Group, shift.x, shift.y,
+                  Doc.Settings().ElasticLinks != FlagOff);
+    }
+    ShowGestureIn(0);
+    return true;
+}
+
 void TLevelEditor::MouseUp(const TLevelView& view, TPoint screen) {
     const TPoint point = ToModel(screen);
+    if (EndGroupGesture(view, point) || State.Toggled) {
+        State.Toggled = false;
+        Status(point);
+        return;
+    }
     if (State.BendMoving) {
         TEdit& edit = Gesture->Edit();
         const TItemRec& source = Doc.Model()[State.BendNode];
@@ -315,8 +437,7 @@ void TLevelEditor::MouseUp(const TLevelView& view, TPoint screen) {
     Gesture.reset();
     const int selected = IsAnything(Doc.Model(), view.ViewLevel, point.x, point.y);
     Doc.ChangeSession([&](TSession& session) {
-        session.SelNode = selected;
-        session.SelectionShown = selected != NoNode;
+        SelectNodes(session, selected == NoNode ? std::vector<int>{} : std::vector<int>{selected});
         // A link being drawn goes on until the next press.
         if (!State.LinkDrawing)
             session.GestureLevel = 0;
@@ -325,10 +446,12 @@ void TLevelEditor::MouseUp(const TLevelView& view, TPoint screen) {
 }
 
 void TLevelEditor::EndDrag() {
-    if (!State.Moving && !State.BendMoving)
+    if (!State.Moving && !State.BendMoving && !State.Banding && !State.GroupMoving)
         return;
     State.Moving = false;
     State.BendMoving = false;
+    State.Banding = false;
+    State.GroupMoving = false;
     Gesture.reset();
     ShowGestureIn(0);
 }
@@ -367,6 +490,19 @@ void TLevelEditor::DoubleClick(const TLevelView& view, TPoint screen) {
     }
 }
 
+void TLevelEditor::Nudge(const TLevelView& view, int dx, int dy) {
+    const std::vector<int> nodes = SelectedNodes(Doc.Session(), Doc.Model(), view.ViewLevel);
+    if (nodes.empty() || State.Moving || State.GroupMoving || State.BendMoving)
+        return;
+    {
+        auto action = Doc.Resume(nodes == State.NudgeGroup ? State.NudgeStep : 0,
+                                 Utf8ToCp1251("перемещение узлов"));
+        MoveNodes(action.Edit(), nodes, dx, dy, Doc.Settings().ElasticLinks != FlagOff);
+    }
+    State.NudgeStep = Doc.History().State();
+    State.NudgeGroup = nodes;
+}
+
 int TLevelEditor::HiddenNode(const TLevelView& view) const {
     return State.Moving && Doc.Session().GestureLevel == view.ViewLevel ? State.MovedNode : NoNode;
 }
@@ -379,6 +515,10 @@ void TLevelEditor::DrawGesture(const TLevelView& view, TCanvas& canvas) const {
     Inverted(canvas);
     if (State.Moving)
         DrawMoved(view, canvas);
+    else if (State.Banding)
+        DrawBand(canvas);
+    else if (State.GroupMoving)
+        DrawGroup(canvas);
     else if (State.LinkDrawing || State.BendMoving)
         DrawRubber(canvas);
 }

@@ -7,9 +7,15 @@
 #include "model/store.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace korvald {
+
+// How far an arrow key moves the selected nodes, in model units; with Shift ten times as far.
+inline constexpr int KeyMoveStep = 5;
+inline constexpr int KeyMoveFar = 10 * KeyMoveStep;
 
 // What mouse editing asks of the frame around the level windows.
 class TLevelHost {
@@ -51,6 +57,26 @@ struct TEditState {
     TPoint LastMouse;
     // The number the sublevel prompt took last (0 before the first).
     int EnteredLevel = 0;
+    // A rubber band of selection, from the press on empty ground to the release, in screen
+    // points of the window of BandLevel; with Shift it adds to the selection. It shows as a
+    // gesture from the first move on, so that a mere click draws nothing.
+    bool Banding = false;
+    bool BandAdds = false;
+    int BandLevel = 0;
+    TPoint BandStart;
+    TPoint BandEnd;
+    // A drag of the selected nodes: where it started and how far the group has gone, in model
+    // units. The group is drawn where it goes and moved in the model on the release.
+    bool GroupMoving = false;
+    std::vector<int> Group;
+    TPoint GroupFrom;
+    TPoint GroupShift;
+    // A Shift+click changed the selection, which its release keeps.
+    bool Toggled = false;
+    // The step the last arrow key made and the nodes it moved: the next key on the same nodes
+    // carries it on.
+    std::uint64_t NudgeStep = 0;
+    std::vector<int> NudgeGroup;
 };
 
 // Mouse editing of the level windows, without widgets. A window hands in its mouse events in
@@ -71,11 +97,17 @@ public:
 
     void DragOver(const TLevelView& view, TPoint screen);
     void DragDrop(const TLevelView& view, TCanvas& canvas, TPoint screen);
-    void MouseDown(const TLevelView& view, TCanvas& canvas, TPoint screen);
+    // With `shift` a press on a node adds it to the selection or takes it out, and a rubber band
+    // adds to the selection.
+    void MouseDown(const TLevelView& view, TCanvas& canvas, TPoint screen, bool shift = false);
     void MouseMove(const TLevelView& view, TCanvas& canvas, TPoint screen);
     void MouseUp(const TLevelView& view, TPoint screen);
     // The second click of a double click at a screen point; the press it makes is ignored.
     void DoubleClick(const TLevelView& view, TPoint screen);
+
+    // Moves the selected nodes of the window's level by (dx, dy) model units; a burst of moves
+    // of the same nodes is one step.
+    void Nudge(const TLevelView& view, int dx, int dy);
 
     // For a window that draws its picture afresh while a gesture of its level is under way: the
     // node the picture leaves out, and what goes over it.
@@ -109,6 +141,14 @@ private:
     void DrawRubber(TCanvas& canvas) const;
     void HideBentLink(TCanvas& canvas) const;
     void DrawMoved(const TLevelView& view, TCanvas& canvas) const;
+    void ToggleSelected(const TLevelView& view, int node);
+    void StartBand(const TLevelView& view, TPoint screen, bool adds);
+    void StartGroupDrag(const TLevelView& view, TCanvas& canvas, std::vector<int> group,
+                        TPoint point);
+    // Ends a rubber band or a group drag on its release; false when neither was under way.
+    bool EndGroupGesture(const TLevelView& view, TPoint point);
+    void DrawBand(TCanvas& canvas) const;
+    void DrawGroup(TCanvas& canvas) const;
 };
 
 } // namespace korvald

@@ -98,12 +98,4 @@ std::optional<TFit> FitNodes(const TModel& model, std::span<const int> nodes, in
          Centred(ModelToScreenY(box->Top, scale), ModelToScreenY(box->Bottom, scale), height)}};
 }
 
-std::vector<int> LevelNodes(const TModel& model, int level) {
-    std::vector<int> nodes;
-    for (int slot = 1; slot <= LastSlot(model); ++slot)
-        if (model.IsNode(slot) && model[slot].Level == level)
-            nodes.push_back(slot);
-    return nodes;
-}
-
 } // namespace korvald

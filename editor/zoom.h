@@ -58,7 +58,4 @@ struct TFit {
 std::optional<TFit> FitNodes(const TModel& model, std::span<const int> nodes, int width,
                              int height);
 
-// The nodes in use on a level, by slot.
-std::vector<int> LevelNodes(const TModel& model, int level);
-
 } // namespace korvald

@@ -71,6 +71,13 @@ void THistory::KeepBoundDropping(std::deque<TStep>& side) {
     }
 }
 
+THistory::TStep THistory::PopLast() {
+    TStep step = std::move(DoneSteps.back());
+    DoneSteps.pop_back();
+    Total -= step.Bytes;
+    return step;
+}
+
 void THistory::Push(std::string name, TJournal journal) {
     for (TStep& undone : UndoneSteps)
         Total -= undone.Bytes;
@@ -131,6 +138,15 @@ TEdit& TDocument::TAction::Edit() {
 void TDocument::TAction::End() {
     if (Doc)
         std::exchange(Doc, nullptr)->EndAction();
+}
+
+TDocument::TAction TDocument::Resume(std::uint64_t step, std::string name) {
+    if (Open || H.Done().empty() || H.State() != step)
+        return Begin(std::move(name));
+    THistory::TStep last = H.PopLast();
+    Open.emplace(std::move(last.Name), TStepKind::Plain, M);
+    Open->Journal = std::move(last.Journal);
+    return TAction(this);
 }
 
 TDocument::TAction TDocument::Begin(std::string name, TStepKind kind) {
@@ -232,6 +248,7 @@ void TDocument::ChangeSettings(const std::function<void(TSettings&)>& change) {
 void TDocument::ChangeSession(const std::function<void(TSession&)>& change) {
     const std::int32_t highlighted = Highlighted(Se);
     const std::int32_t gesture = Se.GestureLevel;
+    const std::vector<std::int32_t> selected = Se.Selected;
     change(Se);
     TChange notice;
     notice.Session = true;
@@ -240,6 +257,12 @@ void TDocument::ChangeSession(const std::function<void(TSession&)>& change) {
         for (const std::int32_t node : {highlighted, Highlighted(Se)})
             if (M.IsNode(node))
                 AddLevel(notice.Levels, M[node].Level);
+    if (Se.Selected != selected)
+        for (const auto* nodes :
+             std::array<const std::vector<std::int32_t>*, 2>{&selected, &Se.Selected})
+            for (const std::int32_t node : *nodes)
+                if (M.IsNode(node))
+                    AddLevel(notice.Levels, M[node].Level);
     // So is the level a gesture ends on, taking away whatever the gesture drew over its
     // picture; while a gesture goes on, it draws over the kept picture itself.
     if (Se.GestureLevel != gesture)
@@ -267,6 +290,8 @@ void TDocument::AnnounceStep(TChange change) {
         Se.SelectionShown = false;
         change.Session = true;
     }
+    if (std::erase_if(Se.Selected, [this](std::int32_t node) { return !M.IsNode(node); }) > 0)
+        change.Session = true;
     if (Se.ListNode != NoNode && !M.IsNode(Se.ListNode)) {
         Se.ListNode = NoNode;
         change.Session = true;

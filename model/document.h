@@ -64,6 +64,8 @@ public:
     std::uint64_t State() const { return DoneSteps.empty() ? Base : DoneSteps.back().Id; }
 
     void Push(std::string name, TJournal journal);
+    // Takes the last step done out of the history, to be carried on and pushed again.
+    TStep PopLast();
     // Each does nothing when there is no step to walk. The step walked may leave the history at
     // once, when it alone is larger than the bound.
     void Undo();
@@ -121,6 +123,9 @@ public:
     };
 
     [[nodiscard]] TAction Begin(std::string name, TStepKind kind = TStepKind::Plain);
+    // Carries on the last step done when the history still stands at `step` (its State()) and
+    // no action is open, so that a burst of small edits is one step; otherwise as Begin.
+    [[nodiscard]] TAction Resume(std::uint64_t step, std::string name);
 
     bool CanUndo() const;
     bool CanRedo() const;

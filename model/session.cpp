@@ -1,5 +1,7 @@
 #include "model/session.h"
 
+#include <algorithm>
+
 namespace korvald {
 
 void ResetLevelState(TSession& session) {
@@ -9,8 +11,30 @@ void ResetLevelState(TSession& session) {
     session.CurSubOutput = NoNode;
     session.SelNode = NoNode;
     session.SelectionShown = false;
+    session.Selected.clear();
     session.ListNode = NoNode;
     session.ModelOpen = true;
+}
+
+std::vector<int> SelectedNodes(const TSession& session, const TModel& model, int level) {
+    std::vector<int> nodes;
+    const auto onLevel = [&](int node) { return model.IsNode(node) && model[node].Level == level; };
+    for (const std::int32_t node : session.Selected)
+        if (onLevel(node))
+            nodes.push_back(node);
+    if (session.SelectionShown && onLevel(session.SelNode) &&
+        !std::binary_search(nodes.begin(), nodes.end(), session.SelNode))
+        nodes.insert(std::lower_bound(nodes.begin(), nodes.end(), session.SelNode),
+                     session.SelNode);
+    return nodes;
+}
+
+void SelectNodes(TSession& session, std::vector<int> nodes) {
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    session.SelNode = nodes.size() == 1 ? nodes.front() : NoNode;
+    session.SelectionShown = nodes.size() == 1;
+    session.Selected = std::move(nodes);
 }
 
 void ActivateWindow(TSession& session, TActiveWindow window) {
@@ -24,6 +48,8 @@ void FollowRenumber(TSession& session, int oldNumber, int newNumber) {
                                &session.SelNode, &session.ListNode})
         if (*held == oldNumber)
             *held = newNumber;
+    std::replace(session.Selected.begin(), session.Selected.end(), oldNumber, newNumber);
+    std::sort(session.Selected.begin(), session.Selected.end());
 }
 
 void StepPaletteChoice(TSession& session, int figure) {

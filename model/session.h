@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace korvald {
 
@@ -22,6 +24,9 @@ struct TSession {
     // The selected node is drawn highlighted (a click selects and highlights; a new node is
     // selected without the highlight).
     bool SelectionShown = false;
+    // The nodes selected together on one level (a rubber band, Shift+click, "Выделить все"),
+    // ascending. A click leaves the clicked node alone in it; a step that frees a slot drops it.
+    std::vector<std::int32_t> Selected;
     // The level whose window shows a mouse gesture under way, drawn over its picture: a dragged
     // node or a rubber band. 0 when no gesture is under way.
     std::int32_t GestureLevel = 0;
@@ -49,12 +54,25 @@ struct TSession {
     // copied. It outlives New and Open, not the program.
     TItemRec CopyBuffer;
     bool CopyFilled = false;
+    // The text of the fragment the last copy made, which went to the system clipboard as well,
+    // and whether that copy was of several nodes, which paste as the fragment.
+    std::string CopiedFragment;
+    bool FragmentCopied = false;
+    // The system clipboard holds a fragment another program put there.
+    bool ForeignFragment = false;
 
     bool operator==(const TSession&) const = default;
 };
 
 // The level state of a fresh model, which is open from then on: plane 1, nothing selected.
 void ResetLevelState(TSession& session);
+
+// The nodes selected on `level`, ascending: those selected together and the highlighted node.
+std::vector<int> SelectedNodes(const TSession& session, const TModel& model, int level);
+
+// Selects exactly `nodes`: one node is also the selected node, drawn highlighted; none or
+// several leave no single node selected.
+void SelectNodes(TSession& session, std::vector<int> nodes);
 
 // A child window of the main window became the active one (None: the last one closed).
 void ActivateWindow(TSession& session, TActiveWindow window);

@@ -110,6 +110,14 @@ std::vector<int> FreeNumbers(const TModel& model) {
     return numbers;
 }
 
+std::vector<int> LevelNodes(const TModel& model, int level) {
+    std::vector<int> nodes;
+    for (int n = 1; n <= LastSlot(model); ++n)
+        if (model.IsNode(n) && model[n].Level == level)
+            nodes.push_back(n);
+    return nodes;
+}
+
 int CountItems(const TModel& model) {
     int count = 0;
     for (int n = 1; n <= LastSlot(model); ++n)

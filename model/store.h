@@ -148,6 +148,8 @@ std::optional<int> NextNodeSlot(const TModel& model, int startNumber);
 // Asked before a node is made: empty, or the message that refuses it.
 std::string CheckNodeCount(const TModel& model, int startNumber);
 int CountItems(const TModel& model);
+// Every node in use on `level`, ascending.
+std::vector<int> LevelNodes(const TModel& model, int level);
 int FindLevelOwner(const TModel& model, int level);
 
 // The numbers a node may be renumbered to: free, and never NoNode.

@@ -13,6 +13,8 @@ namespace korvald::kgf {
 inline constexpr std::string_view Eol = "\r\n";
 
 inline constexpr std::string_view VersionLine = "Korvald Graph-File. Version 1.200";
+// The first line of a fragment, which holds node blocks and node text blocks only.
+inline constexpr std::string_view FragmentLine = "Korvald Graph-Fragment. Version 1.200";
 inline constexpr std::string_view ModelNameLabel = "Model name:";
 inline constexpr std::string_view ItemsLabel = "Items:";
 inline constexpr std::string_view FreeLevelLabel = "Free level:";

@@ -1,3 +1,4 @@
+#include "modelfile/fragment.h"
 #include "modelfile/kgf_file.h"
 
 #include "base/cp1251.h"
@@ -47,6 +48,29 @@ public:
         if (read != Items)
             Progress.SetRange(0, read);
         Progress.SetPosition(read);
+        return Finish();
+    }
+
+    // A fragment: its first line, the graph and the node texts.
+    std::string ReadFragment() {
+        const std::string expected = LineWanted(FragmentLine);
+        if (const std::string_view line = Line(expected); line != FragmentLine)
+            In.Fail(expected, line);
+        Graph();
+        NodeTextBlocks();
+        return Finish();
+    }
+
+private:
+    TLineReader In;
+    TModel& Model;
+    const bool KeepAll;
+    const TProgress& Progress;
+    int Items = 0;
+    int NodesRead = 0;
+    int LastNode = 0;
+
+    std::string Finish() {
         Model.TopNumber = LastNode + 1;
         TEdit edit(Model);
         std::string notice;
@@ -61,15 +85,6 @@ public:
         CopyOutBends(edit, AllNodes);
         return notice;
     }
-
-private:
-    TLineReader In;
-    TModel& Model;
-    const bool KeepAll;
-    const TProgress& Progress;
-    int Items = 0;
-    int NodesRead = 0;
-    int LastNode = 0;
 
     std::string_view Line(std::string_view expected) {
         const std::optional<std::string_view> line = In.Next();
@@ -291,9 +306,13 @@ private:
     }
 
     void NodeTexts() {
+        Skip(SpaceLine);
+        NodeTextBlocks();
+    }
+
+    void NodeTextBlocks() {
         constexpr std::string_view expected =
             "ожидалась строка «Global_C_Source for node:…» с номером узла или строка «END_LOCAL»";
-        Skip(SpaceLine);
         Skip(SourceBegin);
         for (std::string_view line = Line(expected); line != EndLocal; line = Line(expected)) {
             const int n = In.Number(Piece(line, GlobalSourceLabel.size()), line, expected);
@@ -337,6 +356,19 @@ private:
     }
 };
 
+TFileResult ParseFragment(std::string_view bytes, TModel& fragment) {
+    const TProgress progress;
+    try {
+        return {TFileStatus::Ok,
+                {},
+                TKgfReader(bytes, fragment, TKgfKeep::Everything, progress).ReadFragment()};
+    } catch (const TDamaged& damaged) {
+        return {TFileStatus::Damaged, damaged.Message};
+    } catch (const std::bad_alloc&) {
+        return {TFileStatus::IoError, Utf8ToCp1251("недостаточно памяти, чтобы прочитать файл")};
+    }
+}
+
 // Fills a fresh model; on failure the model is half-filled.
 TFileResult Parse(std::string_view bytes, TModel& model, TKgfKeep keep, const TProgress& progress) {
     TFileResult result;
@@ -357,6 +389,14 @@ TFileResult ParseKGF(std::string_view bytes, TModel& model, const TProgress& pro
     TFileResult result = Parse(bytes, read, TKgfKeep::Everything, progress);
     if (result)
         model = std::move(read);
+    return result;
+}
+
+TFileResult ParseKGFFragment(std::string_view bytes, TModel& fragment) {
+    TModel read;
+    TFileResult result = ParseFragment(bytes, read);
+    if (result)
+        fragment = std::move(read);
     return result;
 }
 

@@ -1,3 +1,4 @@
+#include "modelfile/fragment.h"
 #include "modelfile/kgf_file.h"
 
 #include "base/cp1251.h"
@@ -246,6 +247,24 @@ std::string KGFText(const TModel& model, const TProgress& progress) {
     writer.ModelTexts(model);
     writer.Line(EndAll);
     progress.SetPosition(model.TopNumber + 4);
+    return out;
+}
+
+std::string KGFFragmentText(const TModel& fragment) {
+    const int lastSlot = LastSlot(fragment);
+    std::string out;
+    out.reserve(EstimatedSize(fragment, lastSlot));
+    TKgfWriter writer(out);
+    writer.Line(FragmentLine);
+    for (int n = 1; n <= lastSlot; ++n)
+        if (fragment.IsNode(n))
+            writer.NodeBlock(fragment[n]);
+    writer.Line(EndGraph);
+    writer.Line(SourceBegin);
+    for (int n = 1; n <= lastSlot; ++n)
+        if (fragment.IsNode(n))
+            writer.TextBlock(fragment[n], fragment.ItemTexts[n]);
+    writer.Line(EndLocal);
     return out;
 }
 

@@ -44,14 +44,20 @@ TCommandSet EnabledCommands(const TDocument& document) {
     set(TCommand::UpLevel, sublevel);
     set(TCommand::LevelParams, sublevel && !session.LevelParamsOpen);
     set(TCommand::Properties, selected || picked);
-    set(TCommand::CopyNode, selected);
-    set(TCommand::PasteNode, session.CopyFilled);
+    const std::size_t chosen = level ? SelectedNodes(session, model, session.CurLevel).size() : 0;
+    const bool several = chosen > 1;
+    set(TCommand::CopyNode, selected || several);
+    set(TCommand::PasteNode,
+        session.CopyFilled || session.FragmentCopied || session.ForeignFragment);
     set(TCommand::ListParams, listed);
     set(TCommand::ListGoThere, listed);
     set(TCommand::ListCopy, listed);
     set(TCommand::RootLevel, session.ModelOpen);
     set(TCommand::FitLevel, level);
-    set(TCommand::FitSelection, selected);
+    set(TCommand::FitSelection, selected || chosen > 0);
+    set(TCommand::SelectAll, level);
+    set(TCommand::DeleteSelection, chosen > 0);
+    set(TCommand::CutSelection, several || selected);
     OpenWindows(session, enabled);
     return enabled;
 }

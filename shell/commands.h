@@ -68,6 +68,11 @@ enum class TCommand : std::size_t {
     FitLevel,
     FitSelection,
     Overview,
+    // The nodes of the active level: select all of them, delete the selected ones.
+    SelectAll,
+    DeleteSelection,
+    // Copies the selected nodes and deletes them.
+    CutSelection,
     Count
 };
 

@@ -82,6 +82,7 @@ void ShowFoundNode(TDocument& document, TFrameHost& frame, int node) {
     document.ChangeSession([node](TSession& session) {
         session.SelNode = node;
         session.SelectionShown = true;
+        session.Selected.clear();
     });
     frame.CreateChild(document.Model()[node].Level);
     BringIntoView(document, frame, node);

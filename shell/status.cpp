@@ -23,6 +23,10 @@ TStatusTexts StatusTexts(const TModel& model, const TSession& session, int hover
     auto& panels = status.Panels;
     panels[0] = Labelled("Узлов:", CountItems(model));
     panels[1] = hoverNode == NoNode ? std::string{} : Labelled("Захват:", hoverNode);
+    // With nothing under the mouse the panel counts a selection of several nodes.
+    if (const auto selected = SelectedNodes(session, model, session.CurLevel).size();
+        hoverNode == NoNode && selected > 1)
+        panels[1] = Labelled("Выделено: ", static_cast<std::int64_t>(selected));
     panels[2] = Labelled("X:", x);
     panels[3] = Labelled("Y:", y);
     panels[4] = Labelled("Плоскость :", session.CurLevel);

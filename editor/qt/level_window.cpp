@@ -2,14 +2,17 @@
 
 #include "base/qt/qt_text.h"
 #include "editor/level_nav.h"
+#include "editor/node_group.h"
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
+#include "model/coords.h"
 #include "model/qt/document_signals.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -127,8 +130,8 @@ void Tpaintf::DrawLevel(QImage& picture) {
     QPainter painter(&picture);
     painter.translate(SurfaceOrigin());
     TQtCanvas canvas(painter, &Texts);
-    if (Doc.Session().SelectionShown)
-        DrawSelected(canvas, scene, Doc.Session().SelNode);
+    for (const int node : SelectedNodes(Doc.Session(), Doc.Model(), View.ViewLevel))
+        DrawSelected(canvas, scene, node);
     Editor.DrawGesture(View, canvas);
 }
 
@@ -193,11 +196,19 @@ TPoint Tpaintf::TrackMouse(const QPointF& clientPos) {
     return {LastMouse.x(), LastMouse.y()};
 }
 
+std::optional<TPoint> Tpaintf::MouseOnLevel() const {
+    if (!viewport()->underMouse())
+        return std::nullopt;
+    const int scale = Doc.Settings().Scale;
+    return TPoint{ScreenToModelX(LastMouse.x(), scale), ScreenToModelY(LastMouse.y(), scale)};
+}
+
 void Tpaintf::mousePressEvent(QMouseEvent* event) {
     if (Pan(event))
         return;
     const TPoint point = TrackMouse(event->position());
-    DrawOver([&](TCanvas& canvas) { Editor.MouseDown(View, canvas, point); });
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    DrawOver([&](TCanvas& canvas) { Editor.MouseDown(View, canvas, point, shift); });
 }
 
 void Tpaintf::mouseMoveEvent(QMouseEvent* event) {
@@ -219,6 +230,38 @@ void Tpaintf::mouseReleaseEvent(QMouseEvent* event) {
 void Tpaintf::mouseDoubleClickEvent(QMouseEvent* event) {
     Editor.DoubleClick(View, TrackMouse(event->position()));
     Editor.State.SkipMouseDown = false;
+}
+
+// The arrows move the selected nodes, when there are any, and scroll otherwise; Esc clears the
+// selection.
+void Tpaintf::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? KeyMoveFar : KeyMoveStep;
+    int dx = 0;
+    int dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    case Qt::Key_Escape:
+        ClearSelection(Doc);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (SelectedNodes(Doc.Session(), Doc.Model(), View.ViewLevel).empty())
+        QAbstractScrollArea::keyPressEvent(event);
+    else
+        Editor.Nudge(View, dx, dy);
 }
 
 void Tpaintf::dragEnterEvent(QDragEnterEvent* event) {

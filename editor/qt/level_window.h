@@ -58,6 +58,8 @@ public:
     // Scrolls for surface pixel `origin` to stand at the client area's top-left corner, as near
     // as the scroll bars allow.
     void ScrollToOrigin(TPoint origin);
+    // The mouse's place in model units while it is over the drawing surface.
+    std::optional<TPoint> MouseOnLevel() const;
 
 signals:
     void PopupRequested(const QPoint& globalPos);
@@ -74,6 +76,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -1,12 +1,15 @@
 // The main window's controls: the menus, the toolbar, the palette and the model panel built from
 // the table of commands, and what each command does.
 #include "dialogs/accounts.h"
+#include "editor/node_group.h"
 #include "shell/about_dialog.h"
+#include "shell/group_clipboard.h"
 #include "shell/level_clearing.h"
 #include "shell/level_commands.h"
 #include "shell/level_export.h"
 #include "shell/node_clipboard.h"
 #include "shell/options_dialog.h"
+#include "shell/qt/fragment_clipboard.h"
 #include "shell/qt/frame_window.h"
 #include "shell/qt/level_print.h"
 #include "shell/qt/main_window.h"
@@ -14,7 +17,9 @@
 #include "shell/qt/problems_dock.h"
 #include "shell/zoom_commands.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QWheelEvent>
@@ -43,6 +48,13 @@ template <typename TLogic, typename... TArgs> void Show(TQuestionPort& port, TAr
 
 } // namespace
 
+// A fragment goes where the mouse is when it is over the active level window.
+void TForm1::PasteFromClipboard() {
+    const Tpaintf* level = ActiveLevelWindow();
+    PasteSelection(Doc, Questions, Editor.State.EnteredLevel, ClipboardFragment(),
+                   level ? level->MouseOnLevel() : std::nullopt);
+}
+
 void TForm1::BindCommands() {
     const std::pair<TCommand, std::function<void()>> handlers[] = {
         {TCommand::NewFile, [this] { ModelCommands.New(); }},
@@ -53,12 +65,9 @@ void TForm1::BindCommands() {
         {TCommand::Undo, [this] { Doc.Undo(); }},
         {TCommand::Redo, [this] { Doc.Redo(); }},
         {TCommand::Search, [this] { searchClick(); }},
-        {TCommand::CopyNode, [this] { CopyNode(Doc, Doc.Session().SelNode); }},
+        {TCommand::CopyNode, [this] { PutFragment(CopySelection(Doc)); }},
         {TCommand::PasteNode,
-         [this] {
-             PlaceIntoView(Doc, *this,
-                           [this] { PasteNode(Doc, Questions, Editor.State.EnteredLevel); });
-         }},
+         [this] { PlaceIntoView(Doc, *this, [this] { PasteFromClipboard(); }); }},
         {TCommand::UpLevel, [this] { GoUpLevel(Doc, *this); }},
         {TCommand::LevelParams, [this] { EditLevelParams(Doc, Questions); }},
         {TCommand::Hierarchy, [this] { ShowLevelTree(Doc, *this); }},
@@ -90,7 +99,10 @@ void TForm1::BindCommands() {
         {TCommand::ZoomNormal, [this] { ZoomNormal(Doc, *this); }},
         {TCommand::FitLevel, [this] { FitLevel(Doc, *this); }},
         {TCommand::FitSelection,
-         [this] { FitInView(Doc, *this, std::span(&Doc.Session().SelNode, 1)); }},
+         [this] {
+             FitInView(Doc, *this,
+                       SelectedNodes(Doc.Session(), Doc.Model(), Doc.Session().CurLevel));
+         }},
         {TCommand::Overview, [this] { ToggleOverview(); }},
         {TCommand::Problems, [this] { Problems->Show(!Doc.Session().ProblemsShown); }},
         {TCommand::NextProblem, [this] { Problems->OpenNext(1); }},
@@ -98,9 +110,15 @@ void TForm1::BindCommands() {
         {TCommand::Print, [this] { PrintLevel(Doc, Questions); }},
         {TCommand::ExportSvg, [this] { ExportLevelSvg(Doc, Questions); }},
         {TCommand::ExportPdf, [this] { ExportLevelPdf(Doc, Questions); }},
+        {TCommand::SelectAll, [this] { SelectAll(Doc); }},
+        {TCommand::DeleteSelection, [this] { DeleteSelection(Doc, Questions); }},
+        {TCommand::CutSelection, [this] { PutFragment(CutSelection(Doc, Questions)); }},
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);
+    // Paste is on while another program's fragment waits on the system clipboard.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { ClipboardChanged(Doc, ClipboardFragment()); });
 }
 
 void TForm1::BuildMenus() {

@@ -93,6 +93,7 @@ private:
     TCommandControls CommandControls{Doc, this};
 
     void BindCommands();
+    void PasteFromClipboard();
     void BuildMenus();
     QWidget* BuildToolbar();
     QWidget* BuildToolColumn();
