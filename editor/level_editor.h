@@ -77,6 +77,11 @@ public:
     // The second click of a double click at a screen point; the press it makes is ignored.
     void DoubleClick(const TLevelView& view, TPoint screen);
 
+    // Whether a gesture is under way: a node, a bend or a link follows the mouse.
+    bool InGesture() const {
+        return Gesture.has_value() || State.Moving || State.LinkDrawing || State.BendMoving;
+    }
+
     // For a window that draws its picture afresh while a gesture of its level is under way: the
     // node the picture leaves out, and what goes over it.
     int HiddenNode(const TLevelView& view) const;

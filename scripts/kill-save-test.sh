@@ -2,12 +2,15 @@
 # Kills saves with SIGKILL at random moments and checks, after each, that the target is whole
 # (exactly its old or its new contents), then that the next save leaves no temporary file
 # behind and that the user's own files beside the target, named like temporary files, are
-# still there byte for byte.
-#   bash scripts/kill-save-test.sh [KGF [ROUNDS]]      (defaults: build/ci/bin/kgf, 20)
+# still there byte for byte. Then kills autosaves the same way: every recovery copy is whole
+# and reads, and the user's file they name is never touched.
+#   bash scripts/kill-save-test.sh [KGF [ROUNDS [AUTOSAVE_WRITER]]]
+#   (defaults: build/ci/bin/kgf, 20, korvald-autosave-writer beside kgf)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kgf=$(realpath "${1:-build/ci/bin/kgf}")
 rounds=${2:-20}
+writer=$(realpath "${3:-$(dirname "$kgf")/korvald-autosave-writer}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -94,3 +97,48 @@ fi
 echo "kill-save: $rounds saves of ${span_ms} ms, $killed killed on the way, $left temporary" \
     "files left by them; the target was whole every time, nothing was left after the next save and" \
     "the user's files named like temporary ones were kept"
+
+# Autosaves: each writer is a program of its own with its own copy, which it writes over and
+# over, alternating the two models, until it is killed. The copies of killed writers stay, as
+# those of a killed constructor do, for the next start to offer.
+recovery="$work/state/recovery"
+cp a.kgf user.kgf
+copies() { # the recovery copies, one a line
+    compgen -G "$recovery/*.kgf" || true
+}
+killed=0
+for round in $(seq 1 "$rounds"); do
+    "$writer" write "$recovery" "$work/user.kgf" a.kgf b.kgf a.kgf b.kgf &
+    pid=$!
+    if [ $((round % 2)) -eq 0 ]; then
+        for ((spin = RANDOM % 4000; spin > 0; spin--)); do :; done
+    else
+        sleep "$(printf '0.%03d' $((RANDOM % (span_ms * 4) % 1000)))"
+    fi
+    if kill -9 "$pid" 2>/dev/null; then
+        killed=$((killed + 1))
+    fi
+    wait "$pid" 2>/dev/null || true
+    for copy in $(copies); do
+        if ! cmp -s "$copy" a.kgf && ! cmp -s "$copy" b.kgf; then
+            echo "kill-save: autosave round $round: $copy is neither model" >&2
+            exit 1
+        fi
+    done
+    if ! cmp -s user.kgf a.kgf; then
+        echo "kill-save: autosave round $round: the user's file changed" >&2
+        exit 1
+    fi
+done
+if ! listed=$("$writer" list "$recovery"); then
+    echo "kill-save: a recovery copy does not read:" >&2
+    echo "$listed" >&2
+    exit 1
+fi
+if [ "$(echo -n "$listed" | grep -c .)" -ne "$(copies | grep -c .)" ]; then
+    echo "kill-save: a start would not offer every copy:" >&2
+    echo "$listed" >&2
+    exit 1
+fi
+echo "kill-save: $rounds autosave writers, $killed killed on the way; $(copies | grep -c .)" \
+    "copies left, each whole and offered, and the user's file untouched"

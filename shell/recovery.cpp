@@ -60,6 +60,18 @@ std::string NewId() {
     return std::to_string(::getpid()) + "-" + hex;
 }
 
+// What a program that was killed before it wrote a copy leaves: a lock and maybe a record,
+// removed once no program holds the lock.
+void RemoveIfForsaken(const std::string& folder, const std::string& id) {
+    std::error_code error;
+    if (fs::exists(InFolder(folder, id, ModelExt), error) || error)
+        return;
+    if (const auto lock = TFileLock::Take(InFolder(folder, id, LockExt))) {
+        RemoveFile(InFolder(folder, id, RecordExt));
+        RemoveFile(InFolder(folder, id, LockExt));
+    }
+}
+
 } // namespace
 
 std::string RecordText(const TRecoveryRecord& record) {
@@ -164,6 +176,8 @@ std::vector<TRecoveryOffer> FindRecoveries(const TRecoveryCopy& own) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         const fs::path& path = entry.path();
         const std::string id = path.stem().string();
+        if (path.extension() == LockExt && id != own.Id())
+            RemoveIfForsaken(folder, id);
         // Hidden names are the temporary files of writes under way or killed.
         if (path.extension() != ModelExt || id.empty() || id.front() == '.' || id == own.Id())
             continue;

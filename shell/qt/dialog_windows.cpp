@@ -11,6 +11,7 @@
 #include "modelfile/qt/file_op_window.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/options_window.h"
+#include "shell/qt/recovery_window.h"
 
 namespace korvald {
 
@@ -27,6 +28,7 @@ void RegisterDialogWindows(TQtQuestionPort& port) {
     port.Register<TModEndDialog, TModEndf>();
     port.Register<TAccountsDialog, Tsendinf>();
     port.Register<TLevelParams, TLevelf>();
+    port.Register<TRecoveryDialog, TRecoveryf>();
 }
 
 } // namespace korvald

@@ -3,6 +3,7 @@
 #include "shell/recovery.h"
 #include "shell/recovery_dialog.h"
 
+#include "cli/kgf_run.h"
 #include "modelfile/kgf_file.h"
 #include "support/test_support.h"
 
@@ -153,6 +154,14 @@ TEST_F(RecoveryTest, TheCopyIsAModelFileWithARecordAndNeverTheUsersFile) {
     EXPECT_EQ(FolderNames(), std::vector<std::string>{copy.Id() + ".lock"});
 }
 
+TEST_F(RecoveryTest, KgfInfoReadsACopyLikeAnyModelFile) {
+    TRecoveryCopy copy(Folder);
+    ASSERT_EQ(copy.Write(EditedModel("copied model"), UserFile), "");
+    const test::TKgfRun run = test::Kgf({"info", copy.ModelPath()});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("copied model"), std::string::npos) << run.Out;
+}
+
 TEST_F(RecoveryTest, WithoutAStateFolderThereIsNoCopy) {
     TRecoveryCopy copy("");
     EXPECT_FALSE(copy.Active());
@@ -186,6 +195,16 @@ TEST_F(RecoveryTest, OnlyCopiesOfProgramsThatAreGoneAreOffered) {
     // While one program offers it, another does not take it too.
     TRecoveryCopy second(Folder);
     EXPECT_TRUE(FindRecoveries(second).empty());
+}
+
+TEST_F(RecoveryTest, WhatAProgramKilledBeforeItsFirstCopyLeftGoes) {
+    TRecoveryCopy own(Folder);
+    TRecoveryCopy running(Folder);
+    test::WriteBytes(Folder + "/1-dead.lock", "");
+    test::WriteBytes(Folder + "/1-dead.rec", RecordText({"", 1, 1, "over"}));
+    EXPECT_TRUE(FindRecoveries(own).empty());
+    EXPECT_EQ(FolderNames(),
+              (std::vector<std::string>{own.Id() + ".lock", running.Id() + ".lock"}));
 }
 
 TEST_F(RecoveryTest, ADamagedCopyIsOfferedWithTheReadersMessageAndDeletedOnlyWhenConfirmed) {
