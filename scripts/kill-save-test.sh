@@ -106,12 +106,25 @@ cp a.kgf user.kgf
 copies() { # the recovery copies, one a line
     compgen -G "$recovery/*.kgf" || true
 }
+temps() { # the temporary files of writes in the recovery folder, one a line
+    compgen -G "$recovery/.korvald-*.tmp" || true
+}
+write_shows() { # the writer's process, the temporary files there before it
+    while kill -0 "$1" 2>/dev/null; do
+        for name in $(temps); do
+            [[ " $2 " == *" $name "* ]] || return 0
+        done
+    done
+    return 1
+}
 killed=0
 for round in $(seq 1 "$rounds"); do
+    before=$(temps)
     "$writer" write "$recovery" "$work/user.kgf" a.kgf b.kgf a.kgf b.kgf &
     pid=$!
     if [ $((round % 2)) -eq 0 ]; then
-        for ((spin = RANDOM % 4000; spin > 0; spin--)); do :; done
+        write_shows "$pid" "$before" || true
+        for ((spin = RANDOM % 400; spin > 0; spin--)); do :; done
     else
         sleep "$(printf '0.%03d' $((RANDOM % (span_ms * 4) % 1000)))"
     fi
