@@ -37,14 +37,14 @@ const TModel& Largest() {
 }
 
 // Baseline: "Сохранить" writing the model over the user's file.
-void BM_SaveLargestModel(benchmark::State& state) {
+void BM_SaveBesideAutosave(benchmark::State& state) {
     TAutosaveFolder folder;
     const std::string file = folder.File("user.kgf");
     for (auto _ : state)
         if (const TFileResult result = SaveKGFFile(Largest(), file); !result)
             state.SkipWithError(result.Message.c_str());
 }
-BENCHMARK(BM_SaveLargestModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveBesideAutosave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The autosave of the same model over its earlier copy, with its record.
 void BM_AutosaveLargestModel(benchmark::State& state) {

@@ -1,6 +1,6 @@
-// What an edit that writes no copy costs the autosave: the main window hears the notice,
-// restarts the quiet time and its one timer. Next to it the same edit heard by a listener that
-// does nothing.
+// What an edit that writes no copy costs the autosave: the main window hears the notice and
+// restarts the quiet time; its one timer, once running, is left to run. Next to it the same
+// edit heard by a listener that does nothing.
 #include "large_model.h"
 
 #include "model/document.h"
@@ -41,7 +41,7 @@ void BM_EditRestartingTheAutosave(benchmark::State& state) {
     timer.setSingleShot(true);
     document.Subscribe([&](const TChange&) {
         clock.Changed(std::chrono::steady_clock::now());
-        if (const auto due = clock.DueAt())
+        if (const auto due = clock.DueAt(); due && !timer.isActive())
             timer.start(std::chrono::duration_cast<std::chrono::milliseconds>(
                 *due - std::chrono::steady_clock::now()));
     });

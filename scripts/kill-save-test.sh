@@ -153,5 +153,14 @@ if [ "$(echo -n "$listed" | grep -c .)" -ne "$(copies | grep -c .)" ]; then
     echo "$listed" >&2
     exit 1
 fi
-echo "kill-save: $rounds autosave writers, $killed killed on the way; $(copies | grep -c .)" \
-    "copies left, each whole and offered, and the user's file untouched"
+left=$(copies | grep -c . || true)
+# Deleting the copies, as the recovery window does, leaves nothing: neither their records and
+# locks nor the temporary files of the writes that were killed.
+"$writer" remove "$recovery" >/dev/null
+if [ -n "$(ls -A "$recovery")" ]; then
+    echo "kill-save: left in the recovery folder after every copy was deleted:" \
+        $(ls -A "$recovery") >&2
+    exit 1
+fi
+echo "kill-save: $rounds autosave writers, $killed killed on the way; $left copies left, each" \
+    "whole and offered, the user's file untouched, and nothing left once they were deleted"

@@ -39,7 +39,10 @@ std::string InFolder(const std::string& folder, const std::string& id, const cha
     return folder + "/" + id + ext;
 }
 
+// The file, and whatever writes to it that were killed left beside it: nothing will write
+// there again to clear it.
 void RemoveFile(const std::string& path) {
+    RemoveWriteLeftovers(path);
     std::error_code ignored;
     fs::remove(path, ignored);
 }
@@ -67,6 +70,7 @@ void RemoveIfForsaken(const std::string& folder, const std::string& id) {
     if (fs::exists(InFolder(folder, id, ModelExt), error) || error)
         return;
     if (const auto lock = TFileLock::Take(InFolder(folder, id, LockExt))) {
+        RemoveFile(InFolder(folder, id, ModelExt));
         RemoveFile(InFolder(folder, id, RecordExt));
         RemoveFile(InFolder(folder, id, LockExt));
     }

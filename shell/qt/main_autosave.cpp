@@ -60,9 +60,12 @@ void TForm1::AutosaveFollows(const TChange& change) {
     }
     if (!RecoveryCopy || change.NewModel)
         return;
+    // An edit only moves the copy later: a timer already running fires early, finds the copy
+    // not yet due and waits the rest, so an edit costs no restart of it.
     if (change.History || change.ModelWide || !change.Slots.empty() || !change.Levels.empty()) {
         AutosaveClock.Changed(std::chrono::steady_clock::now());
-        ScheduleAutosave();
+        if (AutosaveTimer && !AutosaveTimer->isActive())
+            ScheduleAutosave();
     }
 }
 

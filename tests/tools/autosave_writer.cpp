@@ -2,6 +2,7 @@
 // writes at random moments (scripts/kill-save-test.sh):
 //   korvald-autosave-writer write FOLDER USER_FILE MODEL...   a copy of each model in turn
 //   korvald-autosave-writer list FOLDER                       the copies a start would offer
+//   korvald-autosave-writer remove FOLDER                     each of them deleted
 // "list" prints one line per copy: its model file, then "ok" or the reader's message; it
 // ends with status 1 when a copy cannot be read.
 #include "base/cp1251.h"
@@ -33,7 +34,7 @@ int Write(const std::string& folder, const std::string& userFile,
     return 0;
 }
 
-int List(const std::string& folder) {
+int List(const std::string& folder, bool remove) {
     TRecoveryCopy own(folder);
     int status = 0;
     for (const TRecoveryOffer& offer : FindRecoveries(own)) {
@@ -41,6 +42,8 @@ int List(const std::string& folder) {
                     offer.Error.empty() ? "ok" : Cp1251ToUtf8(offer.Error).c_str());
         if (!offer.Error.empty())
             status = 1;
+        if (remove)
+            offer.Remove();
     }
     return status;
 }
@@ -51,9 +54,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 4 && args[0] == "write")
         return Write(args[1], args[2], {args.begin() + 3, args.end()});
-    if (args.size() == 2 && args[0] == "list")
-        return List(args[1]);
-    std::fputs("usage: korvald-autosave-writer write FOLDER USER_FILE MODEL... | list FOLDER\n",
+    if (args.size() == 2 && (args[0] == "list" || args[0] == "remove"))
+        return List(args[1], args[0] == "remove");
+    std::fputs("usage: korvald-autosave-writer write FOLDER USER_FILE MODEL... | list FOLDER | "
+               "remove FOLDER\n",
                stderr);
     return 64;
 }
