@@ -157,6 +157,28 @@ private slots:
         test::ExpectScripted(port);
     }
 
+    // The main window's timer: a copy after the quiet time, none while a modal window is open,
+    // and none of a model that is not modified.
+    void TheTimerWaitsForAModalWindowAndCopiesOnlyAModifiedModel() {
+        test::TApp app;
+        const std::string folder = app.File("recovery");
+        app.Form->KeepRecovery(folder);
+        app.Doc.ChangeSettings([](TSettings& settings) { settings.AutosaveInterval = 1; });
+        app.AddNode(ItemKind::Q, 100, 100);
+        QDialog modal(app.Form.get());
+        modal.setModal(true);
+        modal.show();
+        QTest::qWait(2500);
+        QVERIFY(Copies(folder).empty());
+        modal.close();
+        QTRY_COMPARE_WITH_TIMEOUT(Copies(folder).size(), std::size_t{1}, 5000);
+        QCOMPARE(ReadBytes(Copies(folder).front().string()), KGFText(app.Model()));
+
+        app.Doc.Undo();
+        QVERIFY(!app.Doc.Modified());
+        QTRY_VERIFY_WITH_TIMEOUT(Copies(folder).empty(), 5000);
+    }
+
     // The window shows a row for each copy and lets only a readable one be restored.
     void TheWindowRestoresOnlyWhatCanBeRead() {
         QTemporaryDir dir;
