@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -203,8 +204,9 @@ TEST_F(RecoveryTest, WhatAProgramKilledBeforeItsFirstCopyLeftGoes) {
     test::WriteBytes(Folder + "/1-dead.lock", "");
     test::WriteBytes(Folder + "/1-dead.rec", RecordText({"", 1, 1, "over"}));
     EXPECT_TRUE(FindRecoveries(own).empty());
-    EXPECT_EQ(FolderNames(),
-              (std::vector<std::string>{own.Id() + ".lock", running.Id() + ".lock"}));
+    std::vector<std::string> locks{own.Id() + ".lock", running.Id() + ".lock"};
+    std::sort(locks.begin(), locks.end());
+    EXPECT_EQ(FolderNames(), locks);
 }
 
 TEST_F(RecoveryTest, ADamagedCopyIsOfferedWithTheReadersMessageAndDeletedOnlyWhenConfirmed) {
