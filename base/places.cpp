@@ -35,6 +35,19 @@ std::string UserConfigDir(const char* xdgConfigHome, const char* home) {
     return {};
 }
 
+std::string UserStateDir(const char* xdgStateHome, const char* home) {
+    if (xdgStateHome && xdgStateHome[0] == '/')
+        return Join(xdgStateHome, "korvald-constructor");
+    if (home && home[0] != '\0')
+        return Join(home, ".local/state/korvald-constructor");
+    return {};
+}
+
+std::string ProcessRecoveryDir() {
+    const std::string state = UserStateDir(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    return state.empty() ? state : Join(state, RecoveryFolderName);
+}
+
 std::vector<std::string> ProgramDataDirs(const std::string& exeDir,
                                          const std::string& shareFromExe) {
     if (exeDir.empty())

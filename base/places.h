@@ -14,6 +14,8 @@ inline constexpr const char* CatalogueFileName = "NODES.INI";
 inline constexpr const char* HelpFileName = "HELP/MBH.HLP";
 // What the program keeps of its own in the configuration folder (recent models, window place).
 inline constexpr const char* UserConfigFileName = "constructor.conf";
+// The folder of the recovery copies of unsaved models, inside the user's state folder.
+inline constexpr const char* RecoveryFolderName = "recovery";
 
 // The three places a start-up looks in.
 struct TPlaces {
@@ -31,6 +33,12 @@ TPlaces ProcessPlaces(const std::string& shareFromExe);
 // (as the XDG base directory rules say); empty when neither gives a folder. Either argument
 // may be null.
 std::string UserConfigDir(const char* xdgConfigHome, const char* home);
+
+// $XDG_STATE_HOME/korvald-constructor, or ~/.local/state/korvald-constructor under the same
+// rules as UserConfigDir: what the program keeps of a session, never of the user's own files.
+std::string UserStateDir(const char* xdgStateHome, const char* home);
+// The recovery folder in the state folder this process's environment names; empty when none.
+std::string ProcessRecoveryDir();
 
 // The data folders of a program in exeDir: its own folder, where a build puts the supplied
 // files, then its share folder, shareFromExe relative to exeDir.

@@ -261,6 +261,16 @@ std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
     return {};
 }
 
+void RemoveWriteLeftovers(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
+    const TFd dirFd(OpenFolder(folder));
+    if (dirFd.Valid())
+        RemoveLeftovers(dirFd.Get(), path.substr(slash + 1));
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
     // Opening a FIFO waits for a writer, for ever if none comes; opened without waiting, one
     // with no writer reads as empty at once. The reads wait again, so that a pipe that is being

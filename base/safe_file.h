@@ -23,6 +23,10 @@ inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
 // message (Windows-1251, like every message) naming the file and the cause.
 std::string WriteFileSafely(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files that killed writes to that path left beside it, as the next
+// write to it would: for a file that is given up and never written again.
+void RemoveWriteLeftovers(const std::string& path);
+
 // Reads a whole file of at most MaxFileSize bytes, sized once to the file where the system knows
 // its size; false (with the message in `error`) when it cannot be read or is larger. A FIFO that
 // no one writes to reads as empty at once.

@@ -108,6 +108,12 @@ public:
     // Moves the selected nodes of the window's level by (dx, dy) model units; a burst of moves
     // of the same nodes is one step.
     void Nudge(const TLevelView& view, int dx, int dy);
+    // Whether a gesture is under way: a node, a bend, a link, a group or a rubber band follows
+    // the mouse.
+    bool InGesture() const {
+        return Gesture.has_value() || Doc.Session().GestureLevel != 0 || State.Moving ||
+               State.LinkDrawing || State.BendMoving || State.Banding || State.GroupMoving;
+    }
 
     // For a window that draws its picture afresh while a gesture of its level is under way: the
     // node the picture leaves out, and what goes over it.

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace korvald {
@@ -233,6 +234,14 @@ bool TDocument::Modified() const {
 
 void TDocument::MarkSaved() {
     SavedState = H.State();
+    TChange change;
+    change.History = true;
+    Announce(change);
+}
+
+void TDocument::MarkUnsaved() {
+    // No state of the history has this number: the history numbers its states up from 0.
+    SavedState = std::numeric_limits<std::uint64_t>::max();
     TChange change;
     change.History = true;
     Announce(change);

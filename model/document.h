@@ -142,6 +142,9 @@ public:
     // every recorded step, off again when undoing or redoing leads back to exactly that state.
     bool Modified() const;
     void MarkSaved();
+    // A model that no file holds as it is (one recovered from a copy): modified until the next
+    // MarkSaved, whatever is undone or redone.
+    void MarkUnsaved();
 
     void ChangeSettings(const std::function<void(TSettings&)>& change);
     void ChangeSession(const std::function<void(TSession&)>& change);

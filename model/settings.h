@@ -14,6 +14,10 @@ inline constexpr std::int32_t PresetForeGround = 65535;
 inline constexpr std::int32_t PresetBackGround = 12632256;
 inline constexpr std::int32_t DefaultFontSize = 10;
 inline constexpr std::int32_t DefaultScale = 20;
+// The autosave's interval when the user's configuration names none, in seconds; 0 is off.
+inline constexpr std::int32_t DefaultAutosaveInterval = 60;
+// The longest interval the display options take: a day.
+inline constexpr std::int32_t MaxAutosaveInterval = 86400;
 
 // What the program keeps apart from a model: how levels are drawn, where automatic numbering
 // starts, the node type catalogue and where the program's files are.
@@ -26,6 +30,9 @@ struct TSettings {
     std::int32_t BackGround = PresetBackGround;
     std::int32_t FontSize = DefaultFontSize;
     std::int32_t StartNumber = 0;
+    // Seconds of rest after an edit before the recovery copy is written; 0 is off. Kept in the
+    // user's configuration, not in MB.INI.
+    std::int32_t AutosaveInterval = DefaultAutosaveInterval;
     TNodeTypes NodeTypes;
     std::string StartDir;
     // The folders that supply what the start folder lacks (model/places.h), the user's

@@ -20,7 +20,7 @@ share="$usr/share"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=offscreen
 config="$XDG_CONFIG_HOME/korvald"
 
 # The constructor: its files from the share folder, its settings made in the configuration

@@ -2,12 +2,15 @@
 # Kills saves with SIGKILL at random moments and checks, after each, that the target is whole
 # (exactly its old or its new contents), then that the next save leaves no temporary file
 # behind and that the user's own files beside the target, named like temporary files, are
-# still there byte for byte.
-#   bash scripts/kill-save-test.sh [KGF [ROUNDS]]      (defaults: build/ci/bin/kgf, 20)
+# still there byte for byte. Then kills autosaves the same way: every recovery copy is whole
+# and reads, and the user's file they name is never touched.
+#   bash scripts/kill-save-test.sh [KGF [ROUNDS [AUTOSAVE_WRITER]]]
+#   (defaults: build/ci/bin/kgf, 20, korvald-autosave-writer beside kgf)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kgf=$(realpath "${1:-build/ci/bin/kgf}")
 rounds=${2:-20}
+writer=$(realpath "${3:-$(dirname "$kgf")/korvald-autosave-writer}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -94,3 +97,70 @@ fi
 echo "kill-save: $rounds saves of ${span_ms} ms, $killed killed on the way, $left temporary" \
     "files left by them; the target was whole every time, nothing was left after the next save and" \
     "the user's files named like temporary ones were kept"
+
+# Autosaves: each writer is a program of its own with its own copy, which it writes over and
+# over, alternating the two models, until it is killed. The copies of killed writers stay, as
+# those of a killed constructor do, for the next start to offer.
+recovery="$work/state/recovery"
+cp a.kgf user.kgf
+copies() { # the recovery copies, one a line
+    compgen -G "$recovery/*.kgf" || true
+}
+temps() { # the temporary files of writes in the recovery folder, one a line
+    compgen -G "$recovery/.korvald-*.tmp" || true
+}
+write_shows() { # the writer's process, the temporary files there before it
+    while kill -0 "$1" 2>/dev/null; do
+        for name in $(temps); do
+            [[ " $2 " == *" $name "* ]] || return 0
+        done
+    done
+    return 1
+}
+killed=0
+for round in $(seq 1 "$rounds"); do
+    before=$(temps)
+    "$writer" write "$recovery" "$work/user.kgf" a.kgf b.kgf a.kgf b.kgf &
+    pid=$!
+    if [ $((round % 2)) -eq 0 ]; then
+        write_shows "$pid" "$before" || true
+        for ((spin = RANDOM % 400; spin > 0; spin--)); do :; done
+    else
+        sleep "$(printf '0.%03d' $((RANDOM % (span_ms * 4) % 1000)))"
+    fi
+    if kill -9 "$pid" 2>/dev/null; then
+        killed=$((killed + 1))
+    fi
+    wait "$pid" 2>/dev/null || true
+    for copy in $(copies); do
+        if ! cmp -s "$copy" a.kgf && ! cmp -s "$copy" b.kgf; then
+            echo "kill-save: autosave round $round: $copy is neither model" >&2
+            exit 1
+        fi
+    done
+    if ! cmp -s user.kgf a.kgf; then
+        echo "kill-save: autosave round $round: the user's file changed" >&2
+        exit 1
+    fi
+done
+if ! listed=$("$writer" list "$recovery"); then
+    echo "kill-save: a recovery copy does not read:" >&2
+    echo "$listed" >&2
+    exit 1
+fi
+if [ "$(echo -n "$listed" | grep -c .)" -ne "$(copies | grep -c .)" ]; then
+    echo "kill-save: a start would not offer every copy:" >&2
+    echo "$listed" >&2
+    exit 1
+fi
+left=$(copies | grep -c . || true)
+# Deleting the copies, as the recovery window does, leaves nothing: neither their records and
+# locks nor the temporary files of the writes that were killed.
+"$writer" remove "$recovery" >/dev/null
+if [ -n "$(ls -A "$recovery")" ]; then
+    echo "kill-save: left in the recovery folder after every copy was deleted:" \
+        $(ls -A "$recovery") >&2
+    exit 1
+fi
+echo "kill-save: $rounds autosave writers, $killed killed on the way; $left copies left, each" \
+    "whole and offered, the user's file untouched, and nothing left once they were deleted"

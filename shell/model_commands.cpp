@@ -40,7 +40,13 @@ void TModelCommands::Using(const std::string& path) {
     Host.FileUsed(Own);
 }
 
+void TModelCommands::DiscardRecovery() {
+    if (Recovery)
+        Recovery->Discard();
+}
+
 void TModelCommands::Show(TModel model) {
+    DiscardRecovery();
     Host.ModelLeaving();
     Doc.Replace(std::move(model));
     Doc.ChangeSettings([](TSettings& settings) { settings.Scale = DefaultScale; });
@@ -100,6 +106,7 @@ TSaveOutcome TModelCommands::SaveAs() {
     if (!result)
         return TSaveOutcome::Failed;
     Doc.MarkSaved();
+    DiscardRecovery();
     Using(*path);
     return TSaveOutcome::Saved;
 }
@@ -126,7 +133,16 @@ void TModelCommands::Generate() {
 }
 
 bool TModelCommands::MayClose() {
-    return OfferToSave();
+    if (!OfferToSave())
+        return false;
+    DiscardRecovery();
+    return true;
+}
+
+void TModelCommands::Recover(TModel model, const std::string& file) {
+    Show(std::move(model));
+    Own = file;
+    Doc.MarkUnsaved();
 }
 
 } // namespace korvald

@@ -4,6 +4,7 @@
 #include "model/document.h"
 #include "modelfile/file_op_dialog.h"
 #include "modelfile/save_offer.h"
+#include "shell/recovery.h"
 
 #include <string>
 
@@ -45,6 +46,13 @@ public:
     void Generate();
     // The save question before the program ends; false when the user stays.
     bool MayClose();
+    // A model recovered from a copy, shown in place of the shown one and modified; its own file
+    // is the user's file it was copied from (empty when none), which Save proposes.
+    void Recover(TModel model, const std::string& file);
+
+    // The recovery copy of the shown model, which goes whenever the model is left cleanly: saved,
+    // given way to another, or closed with the program.
+    void KeepRecovery(TRecoveryCopy& copy) { Recovery = &copy; }
 
     // The file the model was last read from or written to; empty for a model never saved.
     const std::string& OwnFile() const { return Own; }
@@ -54,6 +62,7 @@ private:
     TQuestionPort& Port;
     TModelHost& Host;
     std::string Own;
+    TRecoveryCopy* Recovery = nullptr;
 
     bool OfferToSave();
     TFileResult RunFileOp(const std::string& caption, const TFileOpDialog::TOperation& operation);
@@ -62,6 +71,7 @@ private:
     bool Load(const std::string& path);
     void Show(TModel model);
     void Using(const std::string& path);
+    void DiscardRecovery();
 };
 
 } // namespace korvald

@@ -29,6 +29,13 @@ std::optional<std::int32_t> ParseScale(const std::string& text) {
     return std::clamp(*value, MinScale, MaxScale);
 }
 
+std::optional<std::int32_t> ParseAutosaveInterval(const std::string& text) {
+    const auto value = ParseInteger(text);
+    if (!value)
+        return std::nullopt;
+    return std::clamp(*value, 0, MaxAutosaveInterval);
+}
+
 void TOptionsDialog::Activate() {
     const TSettings& settings = Doc.Settings();
     Scale = std::to_string(settings.Scale);
@@ -37,6 +44,7 @@ void TOptionsDialog::Activate() {
     ElasticLinks = settings.ElasticLinks != FlagOff;
     Colours = {settings.ForeGround, settings.BackGround};
     ColourItem = FiguresItem;
+    AutosaveInterval = std::to_string(settings.AutosaveInterval);
 }
 
 void TOptionsDialog::PickCell(int cell) {
@@ -67,11 +75,17 @@ void TOptionsDialog::Ok() {
         Port.ShowError(NotAnIntegerMessage(Scale));
         return;
     }
+    const auto interval = ParseAutosaveInterval(AutosaveInterval);
+    if (!interval) {
+        Port.ShowError(NotAnIntegerMessage(AutosaveInterval));
+        return;
+    }
     Doc.ChangeSettings([&](TSettings& settings) {
         settings.Scale = *scale;
         settings.ShowNames = Flag(ShowNames);
         settings.ShowToolbar = Flag(ShowToolbar);
         settings.ElasticLinks = Flag(ElasticLinks);
+        settings.AutosaveInterval = *interval;
     });
 }
 

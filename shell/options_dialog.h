@@ -31,6 +31,10 @@ inline constexpr std::int32_t MaxScale = 167772;
 // not a decimal integer that fits 32 bits.
 std::optional<std::int32_t> ParseScale(const std::string& text);
 
+// The autosave interval a text asks for, in seconds: below 0 is 0 (off), above a day a day;
+// nullopt when the text is not a decimal integer that fits 32 bits.
+std::optional<std::int32_t> ParseAutosaveInterval(const std::string& text);
+
 // The two colours the dialog edits, by the position of their item in its list.
 inline constexpr int FiguresItem = 0;
 inline constexpr int BackgroundItem = 1;
@@ -47,6 +51,7 @@ public:
     bool ElasticLinks = false;
     std::array<std::int32_t, 2> Colours{}; // by FiguresItem, BackgroundItem
     int ColourItem = FiguresItem;          // the colour the grid edits
+    std::string AutosaveInterval;          // "Автосохранение, с", as typed
 
     void Activate() override;
     // The grid cell of the colour being edited; nullopt when it is none of the sixteen.
@@ -58,8 +63,9 @@ public:
     // "Предустановленные": the preset colours at once, MB.INI left alone, the fields loaded
     // again.
     void Defaults();
-    // OK: the scale and the three switches, not the edited colours. A scale that is not an
-    // integer is reported and changes nothing; the window closes either way.
+    // OK: the scale, the three switches and the autosave interval, not the edited colours. A
+    // scale or an interval that is not an integer is reported and changes nothing; the window
+    // closes either way.
     void Ok();
 
 private:

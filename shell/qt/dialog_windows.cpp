@@ -12,6 +12,7 @@
 #include "shell/qt/about_window.h"
 #include "shell/qt/level_print.h"
 #include "shell/qt/options_window.h"
+#include "shell/qt/recovery_window.h"
 
 namespace korvald {
 
@@ -29,6 +30,7 @@ void RegisterDialogWindows(TQtQuestionPort& port) {
     port.Register<TAccountsDialog, Tsendinf>();
     port.Register<TLevelParams, TLevelf>();
     port.Register<TLevelPrint, TPrintPreview>();
+    port.Register<TRecoveryDialog, TRecoveryf>();
 }
 
 } // namespace korvald

@@ -34,11 +34,14 @@ int Run(korvald::TApplication& app, const korvald::TCommandLine& command,
     korvald::TForm1 form(document, port);
     port.SetParent(&form);
     app.SetPort(&port);
+    form.KeepRecovery(korvald::ProcessRecoveryDir());
     form.show();
     // The window is up and painted before the model is read, whatever the file turns out to be.
-    if (command.Model)
-        QTimer::singleShot(0, &form,
-                           [&form, &command] { form.ModelCommands.OpenStartup(*command.Model); });
+    // A model recovered from a copy is the one shown: the command line's waits for Open.
+    QTimer::singleShot(0, &form, [&form, &command] {
+        if (!form.OfferRecovery() && command.Model)
+            form.ModelCommands.OpenStartup(*command.Model);
+    });
     const int status = QApplication::exec();
     app.SetPort(nullptr);
     return status;

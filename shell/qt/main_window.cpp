@@ -53,6 +53,7 @@ TForm1::TForm1(TDocument& document, TQuestionPort& port, QWidget* parent)
 
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TForm1::SubWindowActivated);
     connect(&Signals, &TDocumentSignals::Changed, this, &TForm1::Changed);
+    ReadAutosaveInterval();
     PanelTB->setVisible(Doc.Settings().ShowToolbar != FlagOff);
     CommandControls.Update();
     UpdateRecentMenu();
@@ -80,6 +81,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // Every view follows the document: the caption its name, the status panels and the commands
 // everything, the toolbar the settings.
 void TForm1::Changed(const TChange& change) {
+    AutosaveFollows(change);
     if (change.ModelWide)
         ShowCaption();
     if (change.Settings)

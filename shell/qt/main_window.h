@@ -6,14 +6,18 @@
 #include "editor/qt/level_window.h"
 #include "model/document.h"
 #include "model/qt/document_signals.h"
+#include "shell/autosave_clock.h"
 #include "shell/commands.h"
 #include "shell/level_commands.h"
 #include "shell/model_commands.h"
 #include "shell/qt/command_controls.h"
+#include "shell/recovery.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
+
+#include <memory>
 
 #include <string>
 
@@ -22,6 +26,7 @@ class QDockWidget;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace korvald {
@@ -68,6 +73,12 @@ public:
     TOverview* Overview = nullptr;
     QLabel* ZoomLabel = nullptr; // the zoom in percent, in the panel of the coordinates
 
+    // From now on the shown model's recovery copy is kept in that folder (none when empty).
+    void KeepRecovery(const std::string& folder);
+    // Offers the copies that programs gone left there; true when one was restored.
+    bool OfferRecovery();
+    const TRecoveryCopy* Recovery() const { return RecoveryCopy.get(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -91,6 +102,16 @@ private:
     QAction* RecentPlace = nullptr; // the recent models stand before it
 
     TCommandControls CommandControls{Doc, this};
+
+    // The autosave: the copy, when it falls due, and the one timer that waits for it.
+    std::unique_ptr<TRecoveryCopy> RecoveryCopy;
+    TAutosaveClock AutosaveClock;
+    QTimer* AutosaveTimer = nullptr;
+    bool AutosaveFailed = false; // reported once until a copy is written again
+    void ReadAutosaveInterval();
+    void AutosaveFollows(const TChange& change);
+    void ScheduleAutosave();
+    void AutosaveTick();
 
     void BindCommands();
     void PasteFromClipboard();

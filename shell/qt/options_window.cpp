@@ -16,6 +16,7 @@ namespace {
 constexpr int ScaleLeft = 110;
 constexpr int ControlLeft = 224;
 constexpr int ColourLeft = 256;
+constexpr int IntervalLeft = 190;
 
 // A label ending just before the control it names.
 void PlaceLabel(QWidget* control, const QString& text, int top, int controlLeft = ControlLeft) {
@@ -31,7 +32,8 @@ TOptionsf::TOptionsf(TOptionsDialog& dialog, QWidget* parent)
       BitBtn4(new QPushButton(QStringLiteral("Применить"), this)),
       Defaults(new QPushButton(QStringLiteral("Предустановленные"), this)),
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("Отмена"), this)), Dialog(dialog) {
+      BitBtn2(new QPushButton(QStringLiteral("Отмена"), this)), Edit2(new QLineEdit(this)),
+      Dialog(dialog) {
     setWindowTitle(QStringLiteral("Настройки экрана"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -48,6 +50,8 @@ TOptionsf::TOptionsf(TOptionsDialog& dialog, QWidget* parent)
     CheckBox2->setGeometry(ControlLeft, 94, 24, 28);
     PlaceLabel(CheckBox3, QStringLiteral("Прямые стрелки:"), 134);
     CheckBox3->setGeometry(ControlLeft, 134, 24, 28);
+    PlaceLabel(Edit2, QStringLiteral("Автосохранение, с"), 166, IntervalLeft);
+    Edit2->setGeometry(IntervalLeft, 166, 56, 28);
 
     ComboBox1->addItems({QStringLiteral("Фигуры"), QStringLiteral("Фон")});
     ComboBox1->setGeometry(ColourLeft, 14, 152, 30);
@@ -81,6 +85,7 @@ void TOptionsf::ShowFields() {
     CheckBox1->setChecked(Dialog.ShowNames);
     CheckBox2->setChecked(Dialog.ShowToolbar);
     CheckBox3->setChecked(Dialog.ElasticLinks);
+    Edit2->setText(ToQt(Dialog.AutosaveInterval));
     ComboBox1->setCurrentIndex(Dialog.ColourItem);
     MarkEditedColour();
 }
@@ -112,6 +117,7 @@ void TOptionsf::BitBtn1Click() {
     Dialog.ShowNames = CheckBox1->isChecked();
     Dialog.ShowToolbar = CheckBox2->isChecked();
     Dialog.ElasticLinks = CheckBox3->isChecked();
+    Dialog.AutosaveInterval = FromQt(Edit2->text());
     Dialog.Ok();
     accept();
 }

@@ -31,6 +31,7 @@ public:
     QPushButton* const Defaults;
     QPushButton* const BitBtn1;
     QPushButton* const BitBtn2;
+    QLineEdit* const Edit2; // the autosave interval
 
 protected:
     void showEvent(QShowEvent* event) override;

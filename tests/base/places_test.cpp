@@ -30,6 +30,13 @@ TEST(Places, TheUserConfigFolderFollowsTheXdgRules) {
             << (c.Xdg ? c.Xdg : "null") << " " << (c.Home ? c.Home : "null");
 }
 
+TEST(Places, TheUserStateFolderFollowsTheXdgRules) {
+    EXPECT_EQ(UserStateDir("/st", "/home/u"), "/st/korvald-constructor");
+    EXPECT_EQ(UserStateDir(nullptr, "/home/u"), "/home/u/.local/state/korvald-constructor");
+    EXPECT_EQ(UserStateDir("rel", "/home/u"), "/home/u/.local/state/korvald-constructor");
+    EXPECT_EQ(UserStateDir("", nullptr), "");
+}
+
 TEST(Places, AnInstalledProgramLooksBesideItselfThenInItsShareFolder) {
     EXPECT_EQ(ProgramDataDirs("/usr/bin", "../share/korvald"),
               (std::vector<std::string>{"/usr/bin", "/usr/share/korvald"}));

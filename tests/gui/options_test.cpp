@@ -86,7 +86,7 @@ private slots:
         for (const QLabel* label : Dialog->findChildren<QLabel*>())
             labels << label->text();
         QCOMPARE(labels, QStringList({"Масштаб:", "Показывать имена:", "Панель инструментов:",
-                                      "Прямые стрелки:"}));
+                                      "Прямые стрелки:", "Автосохранение, с"}));
         QCOMPARE(Dialog->ComboBox1->count(), 2);
         QCOMPARE(Dialog->ComboBox1->itemText(0), QStringLiteral("Фигуры"));
         QCOMPARE(Dialog->ComboBox1->itemText(1), QStringLiteral("Фон"));

@@ -93,6 +93,27 @@ TEST_F(OptionsDialogTest, ABadScaleChangesNothing) {
     EXPECT_EQ(Notices, 0);
 }
 
+TEST_F(OptionsDialogTest, TheAutosaveIntervalIsSecondsUpToADayAndZeroIsOff) {
+    EXPECT_EQ(Dialog.AutosaveInterval, "60");
+    const struct {
+        const char* Text;
+        std::int32_t Interval;
+    } cases[] = {{"15", 15}, {"0", 0}, {"-5", 0}, {"86401", MaxAutosaveInterval}};
+    for (const auto& c : cases) {
+        Dialog.AutosaveInterval = c.Text;
+        Dialog.Ok();
+        EXPECT_EQ(Document.Settings().AutosaveInterval, c.Interval) << c.Text;
+    }
+
+    // Not a number: nothing is taken, not even a good scale.
+    Dialog.Scale = "30";
+    Dialog.AutosaveInterval = "1m";
+    Dialog.Ok();
+    EXPECT_EQ(Port.Errors, std::vector<std::string>{"'1m' не является целым числом"});
+    EXPECT_EQ(Document.Settings().AutosaveInterval, MaxAutosaveInterval);
+    EXPECT_EQ(Document.Settings().Scale, 20);
+}
+
 TEST_F(OptionsDialogTest, ApplyWritesTheColoursPresetsDoNot) {
     Dialog.PickCell(9);
     Dialog.ColourItem = BackgroundItem;
