@@ -12,6 +12,13 @@ std::string ImageExportRefusal() {
         "Сохранение изображения возможно только при работе в плоскости построения графа");
 }
 
+bool WritePicture(const std::string& path, std::string_view bytes, TQuestionPort& port) {
+    const std::string error = WriteFileSafely(path, bytes);
+    if (!error.empty())
+        port.ShowError(error);
+    return error.empty();
+}
+
 std::optional<int> PictureLevel(const TDocument& document, TQuestionPort& port) {
     const TSession& session = document.Session();
     if (session.Active != TActiveWindow::Level) {
@@ -28,13 +35,7 @@ bool ExportLevelSvg(const TDocument& document, TQuestionPort& port) {
     const auto path = port.AskSaveFile(SvgFilter, SvgDefaultExt, {});
     if (!path)
         return false;
-    const std::string error =
-        WriteFileSafely(*path, LevelSvg(document.Model(), document.Settings(), *level));
-    if (!error.empty()) {
-        port.ShowError(error);
-        return false;
-    }
-    return true;
+    return WritePicture(*path, LevelSvg(document.Model(), document.Settings(), *level), port);
 }
 
 void PrintLevel(const TDocument& document, TQuestionPort& port) {

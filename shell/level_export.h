@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvald {
 
@@ -19,6 +20,9 @@ inline constexpr const char* PdfDefaultExt = "PDF";
 // Why a picture of a level is refused while the active child window is not a level window
 // (Windows-1251).
 std::string ImageExportRefusal();
+
+// Writes an exported picture the safe way; a failure is shown and answers false.
+bool WritePicture(const std::string& path, std::string_view bytes, TQuestionPort& port);
 
 // The level that the exports and the print show: the active level window's. Refused with the
 // image export's message while another window is active (nullopt).

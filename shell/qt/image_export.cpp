@@ -2,7 +2,7 @@
 
 #include "base/cp1251.h"
 #include "base/question_port.h"
-#include "base/safe_file.h"
+#include "shell/level_export.h"
 
 #include <QBuffer>
 
@@ -29,13 +29,7 @@ bool SaveLevelImage(const QImage& visiblePart, TQuestionPort& port,
                        Utf8ToCp1251(*path));
         return false;
     }
-    const std::string error =
-        WriteFileSafely(*path, std::string_view(bytes.constData(), bytes.size()));
-    if (!error.empty()) {
-        port.ShowError(error);
-        return false;
-    }
-    return true;
+    return WritePicture(*path, std::string_view(bytes.constData(), bytes.size()), port);
 }
 
 } // namespace korvald

@@ -1,6 +1,5 @@
 #include "shell/qt/level_print.h"
 
-#include "base/safe_file.h"
 #include "editor/level_picture.h"
 #include "editor/qt/qt_canvas.h"
 #include "model/document.h"
@@ -72,13 +71,7 @@ bool ExportLevelPdf(const TDocument& document, TQuestionPort& port) {
     if (!path)
         return false;
     const QByteArray bytes = LevelPdf(document.Model(), document.Settings(), *level);
-    const std::string error =
-        WriteFileSafely(*path, std::string_view(bytes.constData(), bytes.size()));
-    if (!error.empty()) {
-        port.ShowError(error);
-        return false;
-    }
-    return true;
+    return WritePicture(*path, std::string_view(bytes.constData(), bytes.size()), port);
 }
 
 void OrientPage(QPrinter& printer, const TLevelPrint& print) {
