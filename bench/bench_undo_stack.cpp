@@ -3,6 +3,7 @@
 // notice as a window would have.
 #include "large_model.h"
 
+#include "model/edit.h"
 #include "model/links.h"
 
 #include <QUndoStack>
@@ -40,13 +41,13 @@ struct TPlaceOf {
 
 // The node and every node it links with: the bends of a link are kept at both ends.
 std::vector<int> Touched(const TModel& model, int node) {
-    std::vector<int> slots{node};
+    std::vector<int> touched{node};
     const TItemRec& rec = model[node];
     for (int j = FirstLinkPos; j < LinkEnd(rec.OutLinks); ++j)
-        slots.push_back(rec.OutLinks[j]);
+        touched.push_back(rec.OutLinks[j]);
     for (int k = FirstLinkPos; k < LinkEnd(rec.InLinks); ++k)
-        slots.push_back(rec.InLinks[k]);
-    return slots;
+        touched.push_back(rec.InLinks[k]);
+    return touched;
 }
 
 class TMoveNodeCommand : public QUndoCommand {
