@@ -4,6 +4,7 @@
 #include "model/links.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace korvald {
 namespace {
@@ -59,6 +60,16 @@ const std::vector<TGraphRule>& GraphRules() {
     return rules;
 }
 
+// Built in one allocation: a large model's check may find hundreds of these.
+std::string RuleText(const TGraphRule& rule, int node, std::string_view name) {
+    char number[12];
+    const auto end = std::to_chars(number, number + sizeof number, node).ptr;
+    std::string text;
+    text.reserve(rule.Before.size() + (end - number) + 1 + name.size() + rule.After.size());
+    text.append(rule.Before).append(number, end).append(1, ':').append(name).append(rule.After);
+    return text;
+}
+
 } // namespace
 
 std::vector<TFinding> GraphFindings(const TModel& model) {
@@ -69,8 +80,7 @@ std::vector<TFinding> GraphFindings(const TModel& model) {
             continue;
         for (const TGraphRule& rule : GraphRules())
             if (rule.Holds(rec))
-                findings.push_back({rule.Severity, n, rec.Level,
-                                    rule.Before + std::to_string(n) + ":" + rec.Name + rule.After});
+                findings.push_back({rule.Severity, n, rec.Level, RuleText(rule, n, rec.Name)});
     }
     return findings;
 }
