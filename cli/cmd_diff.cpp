@@ -24,6 +24,7 @@ struct TDiffArgs {
     bool Json = false;
     bool IgnorePositions = false;
     bool Git = false;
+    bool Textconv = false;
 };
 
 std::string U(const std::string& cp1251) {
@@ -89,6 +90,30 @@ void PrintText(const TModelDiff& diff, std::ostream& out) {
         PrintFields(diff.ModelFields, out);
         PrintTexts(diff.ModelTexts, out);
     }
+}
+
+// One model, one value a line, for git to compare line by line as a textconv filter: each node
+// under a line that names it, so that a change shows with its node.
+void PrintValues(const std::vector<TFieldChange>& fields, const std::vector<TTextChange>& texts,
+                 std::ostream& out) {
+    for (const TFieldChange& field : fields)
+        out << "  " << U(field.Field) << ": " << Quoted(field.New) << '\n';
+    for (const TTextChange& text : texts) {
+        out << "  " << U(text.Text) << ":\n";
+        for (const std::string& line : text.Diff)
+            if (line.starts_with('+'))
+                out << "    " << U(line.substr(1)) << '\n';
+    }
+}
+
+void PrintListing(const TModelDiff& description, std::ostream& out) {
+    for (const TNodeDiff& node : description.Nodes) {
+        out << "Узел " << node.Number << " «" << U(node.Name) << "» (" << KindToCode(node.Kind)
+            << ", уровень " << node.Level << ")\n";
+        PrintValues(node.Fields, node.Texts, out);
+    }
+    out << "Модель:\n";
+    PrintValues(description.ModelFields, description.ModelTexts, out);
 }
 
 std::string Json(const std::string& cp1251) {
@@ -167,12 +192,16 @@ std::optional<TDiffArgs> ParseArgs(const std::vector<std::string>& args) {
             parsed.IgnorePositions = true;
         else if (arg == "--git")
             parsed.Git = true;
+        else if (arg == "--textconv")
+            parsed.Textconv = true;
         else if (arg.starts_with("--"))
             return std::nullopt;
         else
             parsed.Files.push_back(arg);
     }
-    if (parsed.Files.size() != (parsed.Git ? GitArgs : 2))
+    if (parsed.Git && parsed.Textconv)
+        return std::nullopt;
+    if (parsed.Files.size() != (parsed.Git ? GitArgs : parsed.Textconv ? 1 : 2))
         return std::nullopt;
     if (parsed.Git)
         parsed.Files = {parsed.Files[1], parsed.Files[4], parsed.Files[0]};
@@ -194,6 +223,14 @@ int Diff(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (!parsed) {
         err << "kgf: неверные аргументы\nИспользование: kgf diff " << DiffCommand().Args << '\n';
         return ExitUsage;
+    }
+    if (parsed->Textconv) {
+        const std::optional<TModel> model = Load(parsed->Files[0], err);
+        if (!model)
+            return DiffTrouble;
+        PrintListing(DescribeModel(*model), out);
+        out.flush();
+        return DiffEqual;
     }
     const std::optional<TModel> before = Load(parsed->Files[0], err);
     const std::optional<TModel> after = before ? Load(parsed->Files[1], err) : std::nullopt;
@@ -218,10 +255,11 @@ int Diff(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
 TKgfCommand DiffCommand() {
     return {"diff",
-            "A.kgf B.kgf [--format=json] [--ignore-positions] [--git]",
+            "A.kgf B.kgf [--format=json] [--ignore-positions] [--git] | --textconv MODEL.kgf",
             "различия двух моделей по смыслу: узлы добавленные, удалённые и изменённые, затем "
             "значения модели; код выхода 0 — модели равны, 1 — различаются, 2 — ошибка чтения; "
-            "--git — вызов git как внешней программы сравнения (семь аргументов git)",
+            "--git — вызов git как внешней программы сравнения (семь аргументов git); "
+            "--textconv — одна модель по смыслу, построчно, для textconv в git",
             2,
             10,
             Diff};

@@ -82,7 +82,7 @@ void CompareLinks(TNodeDiff& diff, const std::vector<TLink>& old, const std::vec
     std::vector<bool> matched(now.size(), false);
     for (const TLink& link : old) {
         const auto field = [&](const char* what) {
-            return Text("связь → ") + NodeRef(link.Target) + Text(what);
+            return Text("связь на ") + NodeRef(link.Target) + Text(what);
         };
         std::size_t k = 0;
         while (k < now.size() && (matched[k] || now[k].Target != link.Target))
@@ -98,13 +98,13 @@ void CompareLinks(TNodeDiff& diff, const std::vector<TLink>& old, const std::vec
             diff.Fields.push_back({field(", изгибы"), Place(link.Bend1) + " " + Place(link.Bend2),
                                    Place(now[k].Bend1) + " " + Place(now[k].Bend2), true});
         CompareText(
-            diff.Texts, [&] { return Text("текст связи → ") + NodeRef(link.Target); }, *link.Source,
-            *now[k].Source);
+            diff.Texts, [&] { return Text("текст связи на ") + NodeRef(link.Target); },
+            *link.Source, *now[k].Source);
     }
     for (std::size_t k = 0; k < now.size(); ++k)
         if (!matched[k])
             diff.Fields.push_back(
-                {Text("связь → ") + NodeRef(now[k].Target), std::nullopt, *now[k].Condition});
+                {Text("связь на ") + NodeRef(now[k].Target), std::nullopt, *now[k].Condition});
 }
 
 TNodeDiff CompareNodes(const TModel& before, int oldNumber, const TModel& after, int number,
@@ -231,6 +231,20 @@ TModelDiff DiffModels(const TModel& before, const TModel& after) {
                 after.ModelForward);
     CompareText(diff.ModelTexts, Named("начальные действия"), before.ModelBegin, after.ModelBegin);
     return diff;
+}
+
+TModelDiff DescribeModel(const TModel& model) {
+    TModel blank = NewModel(0);
+    TModelDiff description = DiffModels(blank, model);
+    for (TNodeDiff& node : description.Nodes) {
+        // The line that names a node gives its kind, level and name.
+        TItemRec& free = blank[node.Number];
+        free.Kind = node.Kind;
+        free.Level = node.Level;
+        free.Name = node.Name;
+        node = CompareNodes(blank, node.Number, model, node.Number, {});
+    }
+    return description;
 }
 
 TModelDiff WithoutPositions(TModelDiff diff) {

@@ -60,6 +60,11 @@ struct TModelDiff {
 
 TModelDiff DiffModels(const TModel& before, const TModel& after);
 
+// One model by meaning, as its difference from nothing: every node with each value a free slot
+// does not have (its links with their conditions, its texts whole, each line marked '+'), then
+// the model's values that a new model does not have.
+TModelDiff DescribeModel(const TModel& model);
+
 // The difference without positions: moved-only nodes and every position change left out.
 TModelDiff WithoutPositions(TModelDiff diff);
 

@@ -165,6 +165,44 @@ TEST_F(KgfDiff, DamagedOrMissingFileIsTrouble) {
     EXPECT_EQ(Kgf({"diff", Bank, Bank, "--format=xml"}).Status, 64);
 }
 
+// A textconv listing names every node with its values, a link by the node it goes to.
+TEST_F(KgfDiff, TextconvListsOneModelByMeaning) {
+    EXPECT_TRUE(SaveKGFFile(before, dir.File("a.kgf")));
+    const TRun run = Kgf({"diff", "--textconv", dir.File("a.kgf")});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Узел 1 «Очередь» (Q, уровень 1)\n"
+                       "  положение: «(60, 40)»\n"
+                       "  параметр 1: «none»\n"
+                       "  параметр 2: «none»\n"
+                       "  параметр 3: «none»\n"
+                       "  параметр 4: «none»\n"
+                       "  параметр 5: «none»\n"
+                       "  параметр 6: «none»\n"
+                       "  связь на 2: «1»\n"
+                       "Узел 2 «Прибор» (S, уровень 1)\n"
+                       "  положение: «(120, 40)»\n"
+                       "  параметр 1: «none»\n"
+                       "  параметр 2: «none»\n"
+                       "  параметр 3: «none»\n"
+                       "  параметр 4: «none»\n"
+                       "  параметр 5: «none»\n"
+                       "  параметр 6: «none»\n"
+                       "  связь на 3: «1»\n"
+                       "  текст узла:\n"
+                       "    a = 1;\n"
+                       "Узел 3 «Выход» (T, уровень 1)\n"
+                       "  положение: «(180, 40)»\n"
+                       "  параметр 1: «none»\n"
+                       "  параметр 2: «none»\n"
+                       "  параметр 3: «none»\n"
+                       "  параметр 4: «none»\n"
+                       "  параметр 5: «none»\n"
+                       "  параметр 6: «none»\n"
+                       "Модель:\n");
+    EXPECT_EQ(Kgf({"diff", "--textconv"}).Status, 64);
+    EXPECT_EQ(Kgf({"diff", "--textconv", Bank, Bank}).Status, 64);
+}
+
 int Shell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -188,6 +226,27 @@ TEST_F(KgfDiff, GitShowsModelChangesByMeaning) {
     EXPECT_EQ(test::ReadBytes(dir.File("out")), "kgf diff a/model.kgf b/model.kgf\n"
                                                 "Узел 2 «Касса» (S, уровень 1): изменён\n"
                                                 "  имя: «Прибор» → «Касса»\n");
+}
+
+// With the textconv line of the README instead, git compares the listings line by line.
+TEST_F(KgfDiff, GitComparesTextconvListings) {
+    if (Shell("git --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "git is not installed";
+    const std::string repo = dir.File("repo");
+    const std::string git = "cd '" + repo + "' && git -c user.name=t -c user.email=t@t ";
+    std::filesystem::create_directory(repo);
+    ASSERT_EQ(Shell(git + "init -q"), 0);
+    test::WriteBytes(repo + "/.gitattributes", "*.kgf diff=kgf\n");
+    ASSERT_EQ(Shell(git + "config diff.kgf.textconv '" KORVALD_KGF " diff --textconv'"), 0);
+    ASSERT_TRUE(SaveKGFFile(before, repo + "/model.kgf"));
+    ASSERT_EQ(Shell(git + "add . && " + git + "commit -q -m one"), 0);
+    b.Model[2].Name = test::W("Касса");
+    ASSERT_TRUE(SaveKGFFile(b.Model, repo + "/model.kgf"));
+    ASSERT_EQ(Shell(git + "diff -U0 > '" + dir.File("out") + "'"), 0);
+    const std::string out = test::ReadBytes(dir.File("out"));
+    EXPECT_NE(out.find("\n-Узел 2 «Прибор» (S, уровень 1)\n+Узел 2 «Касса» (S, уровень 1)\n"),
+              std::string::npos)
+        << out;
 }
 
 } // namespace

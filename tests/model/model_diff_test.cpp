@@ -84,7 +84,7 @@ TEST_F(ModelDiffTest, EachChangeOfANodeIsOneField) {
     const TModelDiff diff = Diff();
     ASSERT_EQ(diff.Nodes.size(), 2U);
     EXPECT_EQ(diff.Nodes[0].Fields,
-              (std::vector<TFieldChange>{{W("связь → 2, условие"), "x>0", "x>1", false}}));
+              (std::vector<TFieldChange>{{W("связь на 2, условие"), "x>0", "x>1", false}}));
     EXPECT_EQ(diff.Nodes[1].Fields, (std::vector<TFieldChange>{
                                         {W("вид"), "S", "K", false},
                                         {W("уровень"), "1", "2", false},
@@ -101,10 +101,10 @@ TEST_F(ModelDiffTest, LinksAddedAndRemovedWithTheirConditions) {
     ASSERT_EQ(grown.Nodes.size(), 1U);
     EXPECT_EQ(grown.Nodes[0].Number, 1);
     EXPECT_EQ(grown.Nodes[0].Fields,
-              (std::vector<TFieldChange>{{W("связь → 3"), std::nullopt, "z", false}}));
+              (std::vector<TFieldChange>{{W("связь на 3"), std::nullopt, "z", false}}));
     std::swap(before, b.Model);
     EXPECT_EQ(Diff().Nodes[0].Fields,
-              (std::vector<TFieldChange>{{W("связь → 3"), "z", std::nullopt, false}}));
+              (std::vector<TFieldChange>{{W("связь на 3"), "z", std::nullopt, false}}));
 }
 
 TEST_F(ModelDiffTest, TextsAsUnifiedDiffs) {
@@ -113,7 +113,7 @@ TEST_F(ModelDiffTest, TextsAsUnifiedDiffs) {
     const TModelDiff diff = Diff();
     ASSERT_EQ(diff.Nodes.size(), 2U);
     EXPECT_EQ(diff.Nodes[0].Texts,
-              (std::vector<TTextChange>{{W("текст связи → 2"), {"@@ -0,0 +1,1 @@", "+go();"}}}));
+              (std::vector<TTextChange>{{W("текст связи на 2"), {"@@ -0,0 +1,1 @@", "+go();"}}}));
     EXPECT_EQ(diff.Nodes[1].Texts,
               (std::vector<TTextChange>{
                   {W("текст узла"), {"@@ -1,2 +1,2 @@", " a = 1;", "-b = 2;", "+b = 3;"}}}));
