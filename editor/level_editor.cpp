@@ -15,7 +15,6 @@ namespace {
 
 constexpr int FigLink = 0;
 constexpr int FigSubprogram = 6;
-constexpr int FigParent = 10;
 
 // The link from `start` to `end` with its bends at one and two thirds.
 std::array<TPoint, 4> StraightLink(TPoint start, TPoint end) {

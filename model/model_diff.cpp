@@ -174,13 +174,14 @@ void CompareVariables(std::vector<TFieldChange>& fields, const TModel& before,
     };
     const auto old = variables(before);
     const auto now = variables(after);
-    for (const auto& [name, value] : old) {
+    for (const auto& variable : old) {
+        const std::string& name = variable.first;
         const auto other = now.find(name);
         if (other == now.end())
-            fields.push_back({Text("переменная ") + name, value, std::nullopt});
+            fields.push_back({Text("переменная ") + name, variable.second, std::nullopt});
         else
             Compare(
-                fields, [&] { return Text("переменная ") + name; }, value, other->second);
+                fields, [&] { return Text("переменная ") + name; }, variable.second, other->second);
     }
     for (const auto& [name, value] : now)
         if (!old.contains(name))
