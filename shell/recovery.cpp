@@ -140,12 +140,16 @@ std::string TRecoveryCopy::RecordPath() const {
 std::string TRecoveryCopy::Write(const TModel& model, const std::string& userFile) {
     if (!Active())
         return {};
-    // The record first: a copy is never found without the record that says whose it is.
-    const TRecoveryRecord record{userFile, static_cast<std::int64_t>(std::time(nullptr)),
-                                 static_cast<std::int64_t>(::getpid()), CurrentBootId()};
-    if (std::string error = WriteFileSafely(RecordPath(), RecordText(record)); !error.empty())
-        return error;
-    Written = true;
+    // The record first: a copy is never found without the record that says whose it is. It
+    // changes only with the user's file, so that an autosave costs one save.
+    if (!Written || RecordedFile != userFile) {
+        const TRecoveryRecord record{userFile, static_cast<std::int64_t>(std::time(nullptr)),
+                                     static_cast<std::int64_t>(::getpid()), CurrentBootId()};
+        if (std::string error = WriteFileSafely(RecordPath(), RecordText(record)); !error.empty())
+            return error;
+        Written = true;
+        RecordedFile = userFile;
+    }
     const TFileResult saved = SaveKGFFile(model, ModelPath());
     return saved.Message;
 }
@@ -197,7 +201,7 @@ std::vector<TRecoveryOffer> FindRecoveries(const TRecoveryCopy& own) {
             continue;
         offer.Id = id;
         offer.Copy = path.string();
-        offer.CopyTime = offer.Record ? offer.Record->Time : ModifiedTime(offer.Copy);
+        offer.CopyTime = ModifiedTime(offer.Copy);
         if (const TFileResult read = LoadKGFFile(offer.Copy, offer.Model); !read)
             offer.Error = read.Message;
         offers.push_back(std::move(offer));

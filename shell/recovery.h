@@ -17,7 +17,7 @@ namespace korvald {
 // runs, so that no other program takes its copy for one left by a program that is gone.
 struct TRecoveryRecord {
     std::string File;         // the user's file of the model, the system's UTF-8; empty if none
-    std::int64_t Time = 0;    // when the copy was written, seconds since 1970 (UTC)
+    std::int64_t Time = 0;    // when the record was written, seconds since 1970 (UTC)
     std::int64_t Process = 0; // the program that wrote it
     std::string Boot;         // the system's boot id then: after a restart no process is the same
 
@@ -60,6 +60,7 @@ private:
     std::string Name;
     std::optional<TFileLock> Lock;
     bool Written = false;
+    std::string RecordedFile;
 };
 
 // A copy that no running program holds, offered to the user; it stays locked by this program
@@ -68,7 +69,7 @@ struct TRecoveryOffer {
     std::string Id;
     std::string Copy;                      // the model file of the copy
     std::optional<TRecoveryRecord> Record; // none when the record is missing or unreadable
-    std::int64_t CopyTime = 0;             // from the record, else the copy's own time
+    std::int64_t CopyTime = 0;             // when the copy was last written
     TModel Model;                          // the copy as read
     std::string Error; // the reader's message when it could not be read (Windows-1251)
     std::optional<TFileLock> Lock;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -193,8 +194,11 @@ private slots:
             QVERIFY(broken.Write(model, "").empty());
             WriteBytes(broken.ModelPath(), "damaged\r\n");
             for (TRecoveryCopy* copy : {&gone, &broken})
-                WriteBytes(copy->RecordPath(),
-                           RecordText({"", copy == &gone ? 20 : 10, 1, "over"}));
+                WriteBytes(copy->RecordPath(), RecordText({"", 10, 1, "over"}));
+            // The newest copy comes first.
+            const auto now = std::filesystem::file_time_type::clock::now();
+            std::filesystem::last_write_time(broken.ModelPath(), now - std::chrono::hours(1));
+            std::filesystem::last_write_time(gone.ModelPath(), now);
         }
         TRecoveryCopy own(folder);
         test::TScriptedPort port;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <unistd.h>
+#include <utime.h>
 
 namespace korvald {
 namespace {
@@ -114,6 +115,8 @@ struct RecoveryTest : ::testing::Test {
         }
         TRecoveryRecord record{file, 1765650000, 1, "an earlier boot"};
         test::WriteBytes(Folder + "/" + id + ".rec", RecordText(record));
+        const ::utimbuf written{1765650000, 1765650000};
+        EXPECT_EQ(::utime((Folder + "/" + id + ".kgf").c_str(), &written), 0);
         return id;
     }
 
