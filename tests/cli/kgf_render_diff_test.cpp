@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/wait.h>
 
 namespace korvald {
@@ -90,6 +91,12 @@ protected:
         flags.insert(flags.begin(), {"diff", dir.File("a.kgf"), dir.File("b.kgf")});
         return Kgf(flags);
     }
+
+    // What `git diff` (with `diffArgs`) prints in a scratch repository whose model files take
+    // the kgf driver `driver` sets (the README's lines), once node 2 of the committed model is
+    // renamed.
+    std::optional<std::string> GitDiffOfARename(const std::string& driver,
+                                                const std::string& diffArgs);
 
     test::TTempDir dir;
     test::TModelBuilder b;
@@ -208,45 +215,44 @@ int Shell(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::optional<std::string> KgfDiff::GitDiffOfARename(const std::string& driver,
+                                                     const std::string& diffArgs) {
+    const std::string repo = dir.File("repo");
+    const std::string git = "cd '" + repo + "' && git -c user.name=t -c user.email=t@t ";
+    std::filesystem::create_directory(repo);
+    test::WriteBytes(repo + "/.gitattributes", "*.kgf diff=kgf\n");
+    if (Shell(git + "init -q") != 0 || Shell(git + "config " + driver) != 0 ||
+        !SaveKGFFile(before, repo + "/model.kgf") ||
+        Shell(git + "add . && " + git + "commit -q -m one") != 0)
+        return std::nullopt;
+    b.Model[2].Name = test::W("Касса");
+    const std::string out = dir.File("out");
+    if (!SaveKGFFile(b.Model, repo + "/model.kgf") ||
+        Shell(git + "diff " + diffArgs + " > '" + out + "'") != 0)
+        return std::nullopt;
+    return test::ReadBytes(out);
+}
+
 // The two lines the README gives make git show a model's changes through kgf diff.
 TEST_F(KgfDiff, GitShowsModelChangesByMeaning) {
     if (Shell("git --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "git is not installed";
-    const std::string repo = dir.File("repo");
-    const std::string git = "cd '" + repo + "' && git -c user.name=t -c user.email=t@t ";
-    std::filesystem::create_directory(repo);
-    ASSERT_EQ(Shell(git + "init -q"), 0);
-    test::WriteBytes(repo + "/.gitattributes", "*.kgf diff=kgf\n");
-    ASSERT_EQ(Shell(git + "config diff.kgf.command '" KORVALD_KGF " diff --git'"), 0);
-    ASSERT_TRUE(SaveKGFFile(before, repo + "/model.kgf"));
-    ASSERT_EQ(Shell(git + "add . && " + git + "commit -q -m one"), 0);
-    b.Model[2].Name = test::W("Касса");
-    ASSERT_TRUE(SaveKGFFile(b.Model, repo + "/model.kgf"));
-    ASSERT_EQ(Shell(git + "diff > '" + dir.File("out") + "'"), 0);
-    EXPECT_EQ(test::ReadBytes(dir.File("out")), "kgf diff a/model.kgf b/model.kgf\n"
-                                                "Узел 2 «Касса» (S, уровень 1): изменён\n"
-                                                "  имя: «Прибор» → «Касса»\n");
+    EXPECT_EQ(GitDiffOfARename("diff.kgf.command '" KORVALD_KGF " diff --git'", ""),
+              "kgf diff a/model.kgf b/model.kgf\n"
+              "Узел 2 «Касса» (S, уровень 1): изменён\n"
+              "  имя: «Прибор» → «Касса»\n");
 }
 
 // With the textconv line of the README instead, git compares the listings line by line.
 TEST_F(KgfDiff, GitComparesTextconvListings) {
     if (Shell("git --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "git is not installed";
-    const std::string repo = dir.File("repo");
-    const std::string git = "cd '" + repo + "' && git -c user.name=t -c user.email=t@t ";
-    std::filesystem::create_directory(repo);
-    ASSERT_EQ(Shell(git + "init -q"), 0);
-    test::WriteBytes(repo + "/.gitattributes", "*.kgf diff=kgf\n");
-    ASSERT_EQ(Shell(git + "config diff.kgf.textconv '" KORVALD_KGF " diff --textconv'"), 0);
-    ASSERT_TRUE(SaveKGFFile(before, repo + "/model.kgf"));
-    ASSERT_EQ(Shell(git + "add . && " + git + "commit -q -m one"), 0);
-    b.Model[2].Name = test::W("Касса");
-    ASSERT_TRUE(SaveKGFFile(b.Model, repo + "/model.kgf"));
-    ASSERT_EQ(Shell(git + "diff -U0 > '" + dir.File("out") + "'"), 0);
-    const std::string out = test::ReadBytes(dir.File("out"));
-    EXPECT_NE(out.find("\n-Узел 2 «Прибор» (S, уровень 1)\n+Узел 2 «Касса» (S, уровень 1)\n"),
+    const std::optional<std::string> out =
+        GitDiffOfARename("diff.kgf.textconv '" KORVALD_KGF " diff --textconv'", "-U0");
+    ASSERT_TRUE(out);
+    EXPECT_NE(out->find("\n-Узел 2 «Прибор» (S, уровень 1)\n+Узел 2 «Касса» (S, уровень 1)\n"),
               std::string::npos)
-        << out;
+        << *out;
 }
 
 } // namespace
