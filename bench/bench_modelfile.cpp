@@ -51,13 +51,14 @@ TModelFiles& Files() {
     return files;
 }
 
-// A fresh model each time, as Open makes one, so making it is part of the figure.
+// The model made by the reader each time and freed after, as Open makes one and frees the one
+// it replaces, so making and freeing it are part of the figure.
 void BM_LoadLargestModel(benchmark::State& state) {
     for (auto _ : state) {
-        TModel model;
-        if (const TFileResult result = LoadKGFFile(Files().Model, model); !result)
-            state.SkipWithError(result.Message.c_str());
-        benchmark::DoNotOptimize(model.TopNumber);
+        const TLoadedModel loaded = LoadKGFModel(Files().Model, TKgfKeep::Everything);
+        if (!loaded.Result)
+            state.SkipWithError(loaded.Result.Message.c_str());
+        benchmark::DoNotOptimize(loaded.Model.TopNumber);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Files().Text.size()));
 }
@@ -123,10 +124,10 @@ BENCHMARK(BM_BaselineFwrite)->Unit(benchmark::kMillisecond);
 
 void BM_ResaveLargestModel(benchmark::State& state) {
     for (auto _ : state) {
-        TModel model;
-        TFileResult result = LoadKGFFile(Files().Model, model);
+        const TLoadedModel loaded = LoadKGFModel(Files().Model, TKgfKeep::Everything);
+        TFileResult result = loaded.Result;
         if (result)
-            result = SaveKGFFile(model, Files().Out);
+            result = SaveKGFFile(loaded.Model, Files().Out);
         if (!result)
             state.SkipWithError(result.Message.c_str());
     }

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -171,20 +172,27 @@ TFigures Sum(const TFigures& a, const TFigures& b) {
 }
 
 int Main(int argc, char** argv) {
+    namespace fs = std::filesystem;
     int rounds = 30;
+    std::optional<fs::path> keep;
     if (argc == 3 && std::strcmp(argv[1], "--rounds") == 0)
         rounds = std::max(1, std::atoi(argv[2]));
+    else if (argc == 3 && std::strcmp(argv[1], "--files") == 0)
+        keep = argv[2];
     else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--rounds N | --files DIR]\n", argv[0]);
         return 64;
     }
-    namespace fs = std::filesystem;
+    // With --files the model files are only written, into DIR, for a profiler to run kgf on.
     const fs::path dir =
-        fs::temp_directory_path() / ("korvald-process-" + std::to_string(::getpid()));
+        keep ? *keep
+             : fs::temp_directory_path() / ("korvald-process-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const TFiles files{(dir / "largest.kgf").string(), (dir / "largest.cpp").string(),
                        (dir / "empty-lines.kgf").string(), (dir / "changed.kgf").string()};
     WriteFiles(files);
+    if (keep)
+        return 0;
     // The largest model's check finds possible errors only.
     const std::vector<TCommand> kgfCommands = KgfCommands(files.Model, dir, 1);
     std::vector<TCommand> commands = {

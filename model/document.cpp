@@ -53,7 +53,8 @@ bool TChange::TouchesLevel(int level) const {
 
 void THistory::Recount(TStep& step) {
     Total -= step.Bytes;
-    step.Bytes = sizeof(TStep) + step.Name.capacity() + step.Journal.Bytes();
+    step.Bytes = sizeof(TStep) + step.Name.capacity() + step.Journal.Bytes() + sizeof(TChange) +
+                 (step.Change->Slots.capacity() + step.Change->Levels.capacity()) * sizeof(int);
     Total += step.Bytes;
 }
 
@@ -79,7 +80,7 @@ THistory::TStep THistory::PopLast() {
     return step;
 }
 
-void THistory::Push(std::string name, TJournal journal) {
+void THistory::Push(std::string name, TJournal journal, std::shared_ptr<const TChange> change) {
     for (TStep& undone : UndoneSteps)
         Total -= undone.Bytes;
     UndoneSteps.clear();
@@ -87,6 +88,7 @@ void THistory::Push(std::string name, TJournal journal) {
     step.Name = std::move(name);
     step.Journal = std::move(journal);
     step.Journal.Trim();
+    step.Change = std::move(change);
     step.Id = NextId++;
     Recount(step);
     KeepBoundDropping(DoneSteps);
@@ -176,8 +178,9 @@ void TDocument::EndAction() {
     TChange change = ChangeOf(journal);
     change.ModelWide |= kind == TStepKind::MarksModelWide;
     change.History = true;
-    H.Push(std::move(name), std::move(journal));
-    AnnounceStep(change);
+    const auto shared = std::make_shared<const TChange>(std::move(change));
+    H.Push(std::move(name), std::move(journal), shared);
+    AnnounceStep(*shared);
 }
 
 bool TDocument::CanUndo() const {
@@ -196,24 +199,21 @@ std::string TDocument::RedoName() const {
     return H.Undone().empty() ? std::string{} : H.Undone().back().Name;
 }
 
-// The change is taken before the walk, which may drop the step: its journal and the model hold
-// both sides of it before the walk as after it.
+// The change is held before the walk, which may drop the step.
 void TDocument::Undo() {
     if (!CanUndo())
         return;
-    TChange change = ChangeOf(H.Done().back().Journal);
-    change.History = true;
+    const std::shared_ptr<const TChange> change = H.Done().back().Change;
     H.Undo();
-    AnnounceStep(change);
+    AnnounceStep(*change);
 }
 
 void TDocument::Redo() {
     if (!CanRedo())
         return;
-    TChange change = ChangeOf(H.Undone().back().Journal);
-    change.History = true;
+    const std::shared_ptr<const TChange> change = H.Undone().back().Change;
     H.Redo();
-    AnnounceStep(change);
+    AnnounceStep(*change);
 }
 
 void TDocument::Replace(TModel model) {
@@ -293,19 +293,26 @@ void TDocument::Unsubscribe(int id) {
 
 // A node that a step took away, undid or redid away is no longer selected or picked: its slot
 // may later hold another node, which the user never chose.
-void TDocument::AnnounceStep(TChange change) {
+void TDocument::AnnounceStep(const TChange& change) {
+    bool session = false;
     if (Se.SelNode != NoNode && !M.IsNode(Se.SelNode)) {
         Se.SelNode = NoNode;
         Se.SelectionShown = false;
-        change.Session = true;
+        session = true;
     }
     if (std::erase_if(Se.Selected, [this](std::int32_t node) { return !M.IsNode(node); }) > 0)
-        change.Session = true;
+        session = true;
     if (Se.ListNode != NoNode && !M.IsNode(Se.ListNode)) {
         Se.ListNode = NoNode;
-        change.Session = true;
+        session = true;
     }
-    Announce(change);
+    if (!session || change.Session) {
+        Announce(change);
+        return;
+    }
+    TChange withSession = change;
+    withSession.Session = true;
+    Announce(withSession);
 }
 
 void TDocument::Announce(const TChange& change) {

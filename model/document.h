@@ -49,6 +49,10 @@ public:
     struct TStep {
         std::string Name; // Windows-1251, as the undo command names it
         TJournal Journal;
+        // What walking the step changes, the same both ways: its journal and the model hold
+        // the two sides whichever way it was walked last. Shared, so announcing it allocates
+        // nothing.
+        std::shared_ptr<const TChange> Change;
         std::uint64_t Id = 0;
         std::size_t Bytes = 0;
     };
@@ -63,7 +67,7 @@ public:
     // The state the model is in: the last step done, or the state before the oldest kept step.
     std::uint64_t State() const { return DoneSteps.empty() ? Base : DoneSteps.back().Id; }
 
-    void Push(std::string name, TJournal journal);
+    void Push(std::string name, TJournal journal, std::shared_ptr<const TChange> change);
     // Takes the last step done out of the history, to be carried on and pushed again.
     TStep PopLast();
     // Each does nothing when there is no step to walk. The step walked may leave the history at
@@ -176,7 +180,7 @@ private:
     int Dispatching = 0;
 
     void EndAction();
-    void AnnounceStep(TChange change);
+    void AnnounceStep(const TChange& change);
     void Announce(const TChange& change);
     TChange ChangeOf(const TJournal& journal) const;
 };

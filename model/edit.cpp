@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -19,6 +20,14 @@ std::optional<int> IndexIn(const std::vector<T>& table, std::uintptr_t where) {
     if (where < begin || where >= begin + table.size() * sizeof(T))
         return std::nullopt;
     return static_cast<int>((where - begin) / sizeof(T));
+}
+
+// Exchanges the field's bytes with the kept ones.
+void SwapBytes(void* where, std::uint64_t& bits, std::size_t size) {
+    std::uint64_t current = 0;
+    std::memcpy(&current, where, size);
+    std::memcpy(where, &bits, size);
+    bits = current;
 }
 
 } // namespace
@@ -73,10 +82,19 @@ void TJournal::Swap(TEntry& entry) {
         Cells[entry.Cell]->Swap(entry.Where);
         return;
     }
-    std::uint64_t current = 0;
-    std::memcpy(&current, entry.Where, entry.Size);
-    std::memcpy(entry.Where, &entry.Bits, entry.Size);
-    entry.Bits = current;
+    // Fields are mostly of four or eight bytes: a copy of a known size is a load and a store,
+    // where one of a size known only at run time is a call.
+    switch (entry.Size) {
+    case 4:
+        SwapBytes(entry.Where, entry.Bits, 4);
+        break;
+    case 8:
+        SwapBytes(entry.Where, entry.Bits, 8);
+        break;
+    default:
+        SwapBytes(entry.Where, entry.Bits, entry.Size);
+        break;
+    }
 }
 
 std::size_t TJournal::Bytes() const {

@@ -4,6 +4,8 @@
 #include "model/edit.h"
 #include "model/links.h"
 
+#include <charconv>
+
 namespace korvald {
 namespace {
 
@@ -34,6 +36,13 @@ void FreeSlot(TEdit& edit, int slot) {
     edit.Set(model.ItemTexts[slot], TItemTexts{});
 }
 
+// Made a thousand times for every model: without the temporaries of a concatenation.
+std::string FreeName(int slot) {
+    char name[16] = "Empty";
+    const char* const end = std::to_chars(name + 5, name + sizeof name, slot).ptr;
+    return std::string(name, static_cast<std::size_t>(end - name));
+}
+
 } // namespace
 
 const std::string& NodeLimitMessage() {
@@ -51,7 +60,7 @@ const std::string& LevelLimitMessage() {
 
 TItemRec FreeRecord(int slot) {
     TItemRec rec;
-    rec.Name = "Empty" + std::to_string(slot);
+    rec.Name = FreeName(slot);
     return rec;
 }
 
@@ -65,7 +74,7 @@ Tme DefaultModEndOptions() {
 
 TModel::TModel() : ItemTable(TableSize + 1), ItemUsed(TableSize + 1, 0), ItemTexts(TableSize + 1) {
     for (int n = 1; n <= TableSize; ++n)
-        ItemTable[n].Name = "Empty" + std::to_string(n);
+        ItemTable[n].Name = FreeName(n);
 }
 
 TModel NewModel(int startNumber) {

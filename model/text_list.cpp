@@ -1,7 +1,9 @@
 #include "model/text_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace korvald {
 
@@ -27,6 +29,15 @@ TTextList TTextList::FromJoined(std::string_view text) {
         lines.reserve(1, text.size());
         lines.push_back(text);
     }
+    return lines;
+}
+
+TTextList TTextList::FromEndedLines(std::string bytes, std::size_t count) {
+    assert(bytes.empty() || bytes.back() == '\n');
+    assert(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) == count);
+    TTextList lines;
+    lines.Block = std::move(bytes);
+    lines.Count = count;
     return lines;
 }
 

@@ -54,6 +54,8 @@ public:
     // The lines of a text whose lines are joined by LF, as a text box holds them; an empty text
     // has no line.
     static TTextList FromJoined(std::string_view text);
+    // `count` lines, each followed by an LF, as a file holds them: kept as they are.
+    static TTextList FromEndedLines(std::string bytes, std::size_t count);
 
     std::size_t size() const { return Count; }
     bool empty() const { return Count == 0; }

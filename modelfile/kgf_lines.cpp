@@ -3,6 +3,7 @@
 #include "base/cp1251.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace korvald::kgf {
 namespace {
@@ -38,15 +39,30 @@ std::optional<std::string_view> TLineReader::Next() {
     return line;
 }
 
-TLineReader::TSpan TLineReader::SpanBefore(std::string_view marker) const {
-    TLineReader ahead = *this;
-    TSpan span;
-    for (std::optional<std::string_view> line = ahead.Next(); line && *line != marker;
-         line = ahead.Next()) {
-        ++span.Lines;
-        span.Bytes += line->size();
+std::optional<TLineReader::TBlock> TLineReader::BlockBefore(std::string_view marker) {
+    TBlock block;
+    const char* const begin = Rest.data();
+    const char* const end = begin + Rest.size();
+    for (const char* line = begin; line != end;) {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        const char* const next = lf ? lf + 1 : end;
+        std::string_view text(line, static_cast<std::size_t>((lf ? lf : end) - line));
+        const bool crLf = !text.empty() && text.back() == '\r';
+        if (crLf)
+            text.remove_suffix(1);
+        ++LineNo;
+        if (text == marker) {
+            block.Bytes = std::string_view(begin, static_cast<std::size_t>(line - begin));
+            Rest.remove_prefix(static_cast<std::size_t>(next - begin));
+            return block;
+        }
+        ++block.Lines;
+        block.CrLfLines += crLf ? 1 : 0;
+        line = next;
     }
-    return span;
+    Rest = {};
+    return std::nullopt;
 }
 
 void TLineReader::Fail(std::string_view expected, std::string_view line) const {

@@ -24,13 +24,15 @@ public:
 
     // nullopt once the file has ended.
     std::optional<std::string_view> Next();
-    struct TSpan {
+    struct TBlock {
+        std::string_view Bytes; // every line with its end as the file has it
         std::size_t Lines = 0;
-        std::size_t Bytes = 0; // line ends not counted
+        std::size_t CrLfLines = 0; // lines that end with CR LF
     };
-    // The lines before the next line that equals `marker`, or before the end; none of them is
-    // read.
-    TSpan SpanBefore(std::string_view marker) const;
+    // Reads the lines before the next line that equals `marker`, and that line; nullopt, with
+    // the rest of the file read, when no line does. One pass over the bytes, so that a text
+    // block is scanned once however many lines it has.
+    std::optional<TBlock> BlockBefore(std::string_view marker);
 
     // The phrases are UTF-8 and say what the reader expected ("ожидалась строка «END_GRAPH»").
     // "Строка N: <expected>, а прочитано «<line>»" for the line just read.

@@ -10,6 +10,7 @@
 #include "modelfile/kgf_lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace korvald {
@@ -24,6 +25,25 @@ std::string LineWanted(std::string_view fileLine) {
     if (fileLine == SpaceLine)
         return "ожидалась строка из одного пробела";
     return "ожидалась строка «" + std::string(fileLine) + "»";
+}
+
+// Lines each ended by LF or CR LF, `crLfLines` of them by CR LF, each ended by LF alone.
+std::string WithoutCr(std::string_view lines, std::size_t crLfLines) {
+    std::string kept(lines.size() - crLfLines, '\0');
+    char* out = kept.data();
+    const char* const end = lines.data() + lines.size();
+    for (const char* line = lines.data(); line != end;) {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        std::size_t size = static_cast<std::size_t>(lf - line);
+        if (size > 0 && line[size - 1] == '\r')
+            --size;
+        std::memcpy(out, line, size);
+        out += size;
+        *out++ = '\n';
+        line = lf + 1;
+    }
+    return kept;
 }
 
 // Fields are taken by their position in the line, as the format lays them out; labels are
@@ -105,23 +125,16 @@ private:
             field.assign(line.substr(0, width));
     }
 
-    // The lines up to `marker`, which ends the block and is not part of it, in a list of their
-    // size: a list that grows line by line takes up to twice the memory and moves what it holds
-    // each time it grows.
+    // The lines up to `marker`, which ends the block and is not part of it.
     void Block(TTextList& lines, std::string_view marker) {
-        if (KeepAll) {
-            const TLineReader::TSpan span = In.SpanBefore(marker);
-            lines.reserve(span.Lines, span.Bytes);
-        }
-        for (;;) {
-            const std::optional<std::string_view> line = In.Next();
-            if (!line)
-                In.FailEnd(LineWanted(marker));
-            if (*line == marker)
-                return;
-            if (KeepAll)
-                lines.push_back(*line);
-        }
+        const std::optional<TLineReader::TBlock> block = In.BlockBefore(marker);
+        if (!block)
+            In.FailEnd(LineWanted(marker));
+        if (KeepAll)
+            lines = TTextList::FromEndedLines(block->CrLfLines > 0
+                                                  ? WithoutCr(block->Bytes, block->CrLfLines)
+                                                  : std::string(block->Bytes),
+                                              block->Lines);
     }
 
     std::int32_t LabelNumber(std::string_view label, std::size_t width, std::string_view expected) {

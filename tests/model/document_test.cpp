@@ -254,7 +254,7 @@ TEST(History, TheOldestStepsGoFirstOnceTheBoundIsReached) {
 // bound holds after every walk, and what is kept still walks between the right models.
 TEST(History, KeepsItsBoundWalkedEitherWay) {
     constexpr std::size_t bound = std::size_t{16} << 10;
-    constexpr int nodes = 60;
+    constexpr int nodes = 40;
     const TTextList text{std::string(1000, 'a')};
     TModel model = NewModel(0);
     TEdit edit(model);

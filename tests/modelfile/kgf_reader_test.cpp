@@ -96,6 +96,11 @@ TEST(KgfReader, AcceptsWhatTheFormatAllows) {
              s[2].InXY1[2] = {};
              s[2].InXY2[2] = {};
          }},
+        {"a text's lines ended by LF or CR LF, a CR inside a line kept",
+         Example({{85, "one\ntwo\r\nthr\ree\n\r\nCLCODE"}}),
+         [](TModel& s) {
+             s.ItemTexts[2].GlobalSource = TTextList{"one", "two", "thr\ree", ""};
+         }},
         {"a node without a text block",
          Example({{84, "END_LOCAL"},
                   {85, ""},
