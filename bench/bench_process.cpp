@@ -162,7 +162,7 @@ double PerFileByte(long peakKb, const std::string& path) {
 void Ratio(const char* title, const TFigures& figures, const TFigures& baseline, double goal) {
     const double cpu = figures.CpuMs / baseline.CpuMs;
     const double wall = figures.WallMs / baseline.WallMs;
-    std::printf("%-44s %6.2fx CPU %6.2fx wall   goal <= %.0fx: %s\n", title, cpu, wall, goal,
+    std::printf("%-44s %6.2fx CPU %6.2fx wall   goal <= %.1fx: %s\n", title, cpu, wall, goal,
                 cpu <= goal && wall <= goal ? "met" : "not met");
 }
 
@@ -201,6 +201,8 @@ int Main(int argc, char** argv) {
         {"cat MODEL", {"cat", files.Model}},
         {"cp MODEL", {"cp", files.Model, (dir / "copy.kgf").string()}},
         {"cp PROGRAM", {"cp", files.Program, (dir / "copy.cpp").string()}},
+        {"safe copy MODEL (tmp, fsync, rename)",
+         {KORVALD_SAFE_COPY, files.Model, (dir / "safe.kgf").string()}},
     };
     const std::size_t firstKgf = commands.size();
     const std::size_t firstSmall = firstKgf + kgfCommands.size();
@@ -241,11 +243,12 @@ int Main(int argc, char** argv) {
     const TFigures& cat = figures[2];
     const TFigures& cpModel = figures[3];
     const TFigures cpBoth = Sum(cpModel, figures[4]);
+    const TFigures& safeCopy = figures[5];
     for (const std::size_t first : {firstKgf, firstSmall}) {
         std::printf("%s\n", first == firstKgf ? "Ratios:" : "Ratios with 4 KB pages only:");
-        Ratio("kgf info / cat MODEL", figures[first], cat, 3);
-        Ratio("kgf check / cat MODEL", figures[first + 1], cat, 3);
-        Ratio("kgf resave / cp MODEL", figures[first + 2], cpModel, 2);
+        Ratio("kgf info / cat MODEL", figures[first], cat, 2);
+        Ratio("kgf check / cat MODEL", figures[first + 1], cat, 2);
+        Ratio("kgf resave / safe copy MODEL", figures[first + 2], safeCopy, 1.5);
         Ratio("kgf generate / (cp MODEL + cp PROGRAM)", figures[first + 3], cpBoth, 2);
     }
 
@@ -257,10 +260,15 @@ int Main(int argc, char** argv) {
 
     std::printf("Peak memory on %ju bytes of empty text lines, one run each:\n",
                 static_cast<std::uintmax_t>(fs::file_size(files.EmptyLines)));
-    for (const TCommand& command : KgfCommands(files.EmptyLines, dir, 0)) {
-        const TRun run = RunOnce(command);
-        std::printf("%-40s %9.2f %9.2f %8ld %10ld %11.2fx\n", command.Title.c_str(), run.WallMs,
-                    run.CpuMs, run.Faults, run.PeakKb, PerFileByte(run.PeakKb, files.EmptyLines));
+    // info and check hold the file and the model; resave and generate their output as well.
+    const double peakGoals[] = {2, 2, 3, 3};
+    const std::vector<TCommand> emptyLines = KgfCommands(files.EmptyLines, dir, 0);
+    for (std::size_t c = 0; c < emptyLines.size(); ++c) {
+        const TRun run = RunOnce(emptyLines[c]);
+        const double peak = PerFileByte(run.PeakKb, files.EmptyLines);
+        std::printf("%-40s %9.2f %9.2f %8ld %10ld %11.2fx   goal <= %.0fx: %s\n",
+                    emptyLines[c].Title.c_str(), run.WallMs, run.CpuMs, run.Faults, run.PeakKb,
+                    peak, peakGoals[c], peak <= peakGoals[c] ? "met" : "not met");
     }
     std::error_code ignored;
     fs::remove_all(dir, ignored);

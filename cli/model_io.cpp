@@ -2,8 +2,10 @@
 
 #include "base/cp1251.h"
 #include "base/safe_file.h"
+#include "cli/process_heap.h"
 #include "modelfile/kgf_file.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace korvald {
@@ -14,6 +16,14 @@ const TLoadedModel& LoadForCommand(const std::string& path, TKgfKeep keep) {
     delete kept;
     kept = nullptr;
     kept = new TLoadedModel(LoadKGFModel(path, keep));
+    // The file's buffer is free by now. Handed back, its pages come fresh when touched again,
+    // so only a buffer of many megabytes is worth it: there it is memory a command would hold
+    // beside its own output.
+    constexpr std::uintmax_t LargeFile = std::uintmax_t{16} << 20;
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size >= LargeFile)
+        ReleaseFreedMemory();
     return *kept;
 }
 

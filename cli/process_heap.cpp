@@ -52,9 +52,14 @@ void PrepareProcessHeap() {
         Head = std::malloc(begin - first - 2 * sizeof(std::size_t));
 }
 
+void ReleaseFreedMemory() {
+    malloc_trim(0);
+}
+
 #else
 
 void PrepareProcessHeap() {}
+void ReleaseFreedMemory() {}
 
 #endif
 

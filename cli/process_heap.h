@@ -12,4 +12,7 @@ namespace korvald {
 // Elsewhere, or when the system keeps huge pages off, the heap works as it always does.
 void PrepareProcessHeap();
 
+// Gives the pages of the memory freed so far back to the system, where the C library can.
+void ReleaseFreedMemory();
+
 } // namespace korvald
