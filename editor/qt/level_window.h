@@ -90,6 +90,8 @@ private:
     // picture is its top-left part of the client area's size. Its pixels are the device's: a
     // move to a screen of another density draws it afresh.
     QImage Buffer;
+    // The part of the surface the picture shows, in surface pixels.
+    QRect Kept;
     bool Stale = true;
     int RebuildCount = 0;
     int Drawing = 0;
@@ -99,8 +101,16 @@ private:
     // The owner's input and output, the surface for the scale, the caption.
     void FollowModel();
     QImage Picture();
-    // The level with the selection and the gesture under way, as the picture shows them.
-    void DrawLevel(QImage& picture);
+    // Device pixels `part` of the buffer, drawn on where they are.
+    QImage BufferPart(const QRect& part);
+    // The part of the surface in view, in surface pixels.
+    QRect Shown() const;
+    // Brings the picture to the view: what it keeps of the view moves to its new place and
+    // only the rest is drawn; the whole when it keeps nothing of it or is out of date.
+    void FollowView();
+    // The level with the selection and the gesture under way, as the picture shows them, into
+    // an image whose top-left pixel shows surface pixel `topLeft`.
+    void DrawLevel(QImage& image, QPoint topLeft);
     // The mouse over the surface, in surface pixels.
     TPoint TrackMouse(const QPointF& clientPos);
     void UpdateScrollBars();
