@@ -65,19 +65,18 @@ QImage OnScreen(Tpaintf* window) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The view drawn afresh, and shown so.
-QImage Fresh(Tpaintf* window) {
+// What of the window differs from the view drawn afresh, once the events posted so far are
+// handled: the screen, the picture it keeps, or nothing. The view is then shown drawn afresh.
+QString Differs(Tpaintf* window) {
+    QApplication::processEvents();
+    const QImage shown = OnScreen(window);
+    const QImage kept = window->KeptImage();
     window->Refresh();
     const QImage fresh = window->ClientImage();
     QApplication::processEvents();
-    return fresh;
-}
-
-// The screen after the events posted so far, and the view drawn afresh.
-std::pair<QImage, QImage> ShownAndFresh(Tpaintf* window) {
-    QApplication::processEvents();
-    const QImage shown = OnScreen(window);
-    return {shown, Fresh(window)};
+    return shown != fresh  ? QStringLiteral("the screen")
+           : kept != fresh ? QStringLiteral("the picture")
+                           : QString();
 }
 
 // Where the client area is painted.
@@ -141,7 +140,7 @@ private slots:
             QVERIFY2(Area(paints.Region) * 4 < qint64{view.width()} * view.height(),
                      qPrintable(QString::number(Area(paints.Region))));
             QCOMPARE(plane->Rebuilds(), rebuilds);
-            QCOMPARE(OnScreen(plane), Fresh(plane));
+            QCOMPARE(Differs(plane), QString());
         }
         const int scrolled = plane->Rebuilds();
         ScrollBy(plane, {13, 9});
@@ -149,11 +148,9 @@ private slots:
         QTest::mouseMove(plane->viewport(), Client(plane, at));
         QApplication::processEvents();
         QCOMPARE(plane->Rebuilds(), scrolled);
-        auto [shown, fresh] = ShownAndFresh(plane);
-        QCOMPARE(shown, fresh);
+        QCOMPARE(Differs(plane), QString());
         QTest::mouseRelease(plane->viewport(), Qt::LeftButton, {}, Client(plane, at));
-        std::tie(shown, fresh) = ShownAndFresh(plane);
-        QCOMPARE(shown, fresh);
+        QCOMPARE(Differs(plane), QString());
     }
 
     // A scroll by less than the view moves the picture kept and draws only what it uncovers;
@@ -187,8 +184,7 @@ private slots:
             QVERIFY2(Area(paints.Region) <= uncovered,
                      qPrintable(QString::number(Area(paints.Region))));
         }
-        const QImage shown = OnScreen(plane);
-        QCOMPARE(shown, Fresh(plane));
+        QCOMPARE(Differs(plane), QString());
     }
 
     // A window grown shows its picture and draws what it grew by, within the room its picture
@@ -217,8 +213,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(plane->SurfaceOrigin() != origin, atTheEnd);
         QCOMPARE(plane->Rebuilds(), rebuilds);
-        const QImage shown = OnScreen(plane);
-        QCOMPARE(shown, Fresh(plane));
+        QCOMPARE(Differs(plane), QString());
     }
 };
 
