@@ -118,7 +118,7 @@ private slots:
 
     // Each step of a node drag repaints the figure's old and new place and its links, a small
     // part of the view, and leaves on the screen what the view drawn afresh shows; a scroll in
-    // the middle of the drag draws the rubber bands into the strip it uncovers.
+    // the middle of the drag draws the dragged figure into the strip it uncovers.
     void ADragStepRepaintsWhatMoved() {
         TApp app;
         Tpaintf* plane = BusyLevel(app);
@@ -142,9 +142,12 @@ private slots:
             QCOMPARE(plane->Rebuilds(), rebuilds);
             QCOMPARE(Differs(plane), QString());
         }
+        // The screen's pixels move with an update of the step still to come.
         const int scrolled = plane->Rebuilds();
-        ScrollBy(plane, {13, 9});
         at += QPoint(8, 8);
+        QTest::mouseMove(plane->viewport(), Client(plane, at));
+        ScrollBy(plane, {13, 9});
+        at += QPoint(-5, 11);
         QTest::mouseMove(plane->viewport(), Client(plane, at));
         QApplication::processEvents();
         QCOMPARE(plane->Rebuilds(), scrolled);
