@@ -22,8 +22,10 @@ inline constexpr const char* PaletteMimeType = "application/x-korvald-palette-to
 
 // The window of one level: a drawing surface of View.Width x View.Height pixels that scrolls
 // inside the window. It keeps the picture of the part in view and draws it again only when the
-// document announces a change of its level, the settings change, or the view scrolls or grows,
-// so what mouse editing draws over the picture stays until the editor takes it away.
+// document announces a change of its level or the settings change, so what mouse editing draws
+// over the picture stays until the editor takes it away. A scroll or a resize moves the picture
+// it keeps and draws only what comes into view; the screen is shown again only where the
+// picture changed.
 class Tpaintf : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -47,7 +49,8 @@ public:
     // The picture as it was last drawn, even when a change has made it out of date, at the
     // screen's device pixel ratio.
     QImage KeptImage() const;
-    // Draws over the kept picture in surface pixels, as the editor does while the mouse drags.
+    // Draws over the kept picture in surface pixels, as the editor does while the mouse drags,
+    // and shows again what the drawing touched.
     void DrawOver(const std::function<void(TCanvas&)>& draw);
     // Takes away whatever was drawn over the picture.
     void Refresh();
