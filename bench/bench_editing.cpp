@@ -74,7 +74,9 @@ TPoint Nudged(TPoint centre, std::int64_t step) {
     return {centre.x + static_cast<int>(step % 2 ? 10 : -10), centre.y};
 }
 
-// One mouse move of a node drag: the node and its links erased and drawn at the new place.
+// One mouse move of a node drag: the node and its links erased and drawn at the new place, on
+// the picture alone; BM_LevelWindowDragStep (bench_constructor.cpp) times the step in the window,
+// its update included, next to a repaint of the whole view.
 void BM_NodeDragStep(benchmark::State& state) {
     TEditingScene scene(state.range(0));
     const TPoint centre = scene.Centre(Dragged);
