@@ -1,7 +1,8 @@
 // The constructor on the largest model, offscreen: opening it as a model named on the command
 // line is opened (the file operation window running the load, its OK pressed as soon as it is
 // offered, the document replaced, the level window painted), next to `kgf info` on the same file in
-// this process; and a level window showing the whole level while it is resized or scrolled.
+// this process; and a level window of the whole level while a node is dragged, the window is
+// resized or scrolled, next to a repaint of its whole view.
 #include "large_model.h"
 
 #include "cli/kgf.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -108,19 +110,31 @@ void BM_KgfInfoInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_KgfInfoInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A level window of 1280 x 1024 showing part of the loaded level; each step draws the whole
-// picture afresh, after the window grew or shrank by a few pixels, or after it scrolled by one.
-// The window keeps one image that only grows, so a resize should cost what a scroll does.
+// A level window of 1280 x 1024 showing part of the loaded level, as the user works in it: each
+// step is followed by the events it posted, so that the window is painted through the backing
+// store as on the screen. Next to the steps, a repaint of the whole view drawn afresh.
 Tpaintf* LevelWindowOfLargestModel() {
     TConstructor& app = Constructor();
     if (CountItems(app.Doc.Model()) != 999)
         app.Open();
     Tpaintf* window = app.Form->NewestLevelWindow();
     window->parentWidget()->resize(1290, 1060);
-    window->viewport()->repaint();
+    window->ScrollToOrigin({0, 0});
+    QCoreApplication::processEvents();
     return window;
 }
 
+void BM_LevelWindowRepainted(benchmark::State& state) {
+    Tpaintf* window = LevelWindowOfLargestModel();
+    for (auto _ : state) {
+        window->Refresh();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rebuilds"] = window->Rebuilds();
+}
+BENCHMARK(BM_LevelWindowRepainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window grown and shrunk by a few pixels: it keeps its picture and draws what it grew by.
 void BM_LevelWindowResized(benchmark::State& state) {
     Tpaintf* window = LevelWindowOfLargestModel();
     QWidget* frame = window->parentWidget();
@@ -128,23 +142,59 @@ void BM_LevelWindowResized(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         frame->resize(sizes[++step % 2]);
-        window->viewport()->repaint();
+        QCoreApplication::processEvents();
     }
     state.counters["rebuilds"] = window->Rebuilds();
 }
 BENCHMARK(BM_LevelWindowResized)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One step of the scroll bar, to and fro: the picture moves and the strip uncovered is drawn.
 void BM_LevelWindowScrolled(benchmark::State& state) {
     Tpaintf* window = LevelWindowOfLargestModel();
     QScrollBar* bar = window->horizontalScrollBar();
     int step = 0;
     for (auto _ : state) {
-        bar->setValue(++step % 2);
-        window->viewport()->repaint();
+        bar->triggerAction(++step % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                      : QAbstractSlider::SliderSingleStepSub);
+        QCoreApplication::processEvents();
     }
     state.counters["rebuilds"] = window->Rebuilds();
 }
 BENCHMARK(BM_LevelWindowScrolled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A mouse event of the left button over the window's surface.
+void SendMouse(Tpaintf* window, QEvent::Type type, TPoint surface) {
+    const QPointF at(window->SurfaceOrigin() + QPoint(surface.x, surface.y));
+    QMouseEvent event(type, at, window->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window->viewport(), &event);
+}
+
+// A queue node in view with nine links each way, one of them to the end of the row above.
+constexpr int Dragged = 209;
+
+// One mouse move of a node drag, 10 pixels to and fro, with the window's update: the node and
+// its links drawn over the picture and the rectangles they cover painted.
+void BM_LevelWindowDragStep(benchmark::State& state) {
+    Tpaintf* window = LevelWindowOfLargestModel();
+    const TItemRec& node = Constructor().Doc.Model()[Dragged];
+    const TPoint centre{node.X, node.Y};
+    SendMouse(window, QEvent::MouseMove, centre);
+    SendMouse(window, QEvent::MouseButtonPress, centre);
+    QCoreApplication::processEvents();
+    const int rebuilds = window->Rebuilds();
+    int step = 0;
+    for (auto _ : state) {
+        SendMouse(window, QEvent::MouseMove, {centre.x + (++step % 2 ? 10 : -10), centre.y});
+        QCoreApplication::processEvents();
+    }
+    if (window->Rebuilds() != rebuilds)
+        state.SkipWithError("a drag step drew the picture afresh");
+    SendMouse(window, QEvent::MouseButtonRelease, centre);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_LevelWindowDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace korvald::bench

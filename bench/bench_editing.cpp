@@ -70,72 +70,13 @@ struct TEditingScene {
     }
 };
 
-// What one step hands to the canvas, to be drawn again by bare QPainter calls.
-class TStepCanvas : public TCanvas {
-public:
-    struct TShape {
-        char Kind;
-        std::vector<QPoint> Points;
-        TPenMode Mode;
-        TColor Pen;
-        TColor Brush;
-    };
-    std::vector<TShape> Shapes;
-
-    void Rectangle(int x1, int y1, int x2, int y2) override { Add('r', {{x1, y1}, {x2, y2}}); }
-    void Ellipse(int x1, int y1, int x2, int y2) override { Add('e', {{x1, y1}, {x2, y2}}); }
-    void Polygon(std::span<const TPoint> points) override { Add('p', Points(points)); }
-    void Polyline(std::span<const TPoint> points) override { Add('l', Points(points)); }
-    void LineTo(int x, int y) override {
-        Add('l', {{PenPos.x, PenPos.y}, {x, y}});
-        PenPos = {x, y};
-    }
-    void TextOut(int, int, const std::string&) override {}
-    void TextRect(const TRect&, int, int, const std::string&) override {}
-    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 15; }
-
-    void Replay(QPainter& painter) const {
-        for (const TShape& shape : Shapes) {
-            painter.setCompositionMode(shape.Mode == TPenMode::NotXor
-                                           ? QPainter::RasterOp_NotSourceXorDestination
-                                           : QPainter::CompositionMode_SourceOver);
-            painter.setPen(QPen(ToQColor(shape.Pen), 0));
-            painter.setBrush(ToQColor(shape.Brush));
-            const auto& p = shape.Points;
-            switch (shape.Kind) {
-            case 'r':
-                painter.drawRect(QRect(p[0], p[1] - QPoint(1, 1)));
-                break;
-            case 'e':
-                painter.drawEllipse(QRect(p[0], p[1] - QPoint(1, 1)));
-                break;
-            case 'p':
-                painter.drawPolygon(p.data(), static_cast<int>(p.size()));
-                break;
-            default:
-                painter.drawPolyline(p.data(), static_cast<int>(p.size()));
-            }
-        }
-    }
-
-private:
-    static std::vector<QPoint> Points(std::span<const TPoint> points) {
-        std::vector<QPoint> result;
-        for (const TPoint& point : points)
-            result.emplace_back(point.x, point.y);
-        return result;
-    }
-    void Add(char kind, std::vector<QPoint> points) {
-        Shapes.push_back({kind, std::move(points), PenMode(), PenColor(), BrushColor()});
-    }
-};
-
 TPoint Nudged(TPoint centre, std::int64_t step) {
     return {centre.x + static_cast<int>(step % 2 ? 10 : -10), centre.y};
 }
 
-// One mouse move of a node drag: the node and its links erased and drawn at the new place.
+// One mouse move of a node drag: the node and its links erased and drawn at the new place, on
+// the picture alone; BM_LevelWindowDragStep (bench_constructor.cpp) times the step in the window,
+// its update included, next to a repaint of the whole view.
 void BM_NodeDragStep(benchmark::State& state) {
     TEditingScene scene(state.range(0));
     const TPoint centre = scene.Centre(Dragged);
@@ -175,48 +116,6 @@ void BM_RubberLinkStep(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_RubberLinkStep)->Arg(Neighbourhood)->Arg(Whole);
-
-// Baseline of both steps: the shapes one step draws, in the same mode and colours, by bare
-// QPainter calls.
-void BaselineStep(benchmark::State& state, const std::function<void(TEditingScene&)>& start,
-                  const std::function<TPoint(TEditingScene&)>& to) {
-    TEditingScene scene(state.range(0));
-    start(scene);
-    TStepCanvas step;
-    scene.Editor.MouseMove(scene.View, step, to(scene));
-    for (auto _ : state) {
-        QPainter painter(&scene.Image);
-        step.Replay(painter);
-    }
-    state.counters["shapes"] = static_cast<double>(step.Shapes.size());
-}
-
-void BM_NodeDragStepBare(benchmark::State& state) {
-    BaselineStep(
-        state,
-        [](TEditingScene& scene) {
-            scene.Draw([&](TCanvas& canvas) {
-                scene.Editor.MouseDown(scene.View, canvas, scene.Centre(Dragged));
-            });
-        },
-        [](TEditingScene& scene) { return Nudged(scene.Centre(Dragged), 1); });
-}
-BENCHMARK(BM_NodeDragStepBare)->Arg(Neighbourhood)->Arg(Whole);
-
-void BM_RubberLinkStepBare(benchmark::State& state) {
-    BaselineStep(
-        state,
-        [](TEditingScene& scene) {
-            scene.Editor.StartDrag(0);
-            scene.Draw([&](TCanvas& canvas) {
-                scene.Editor.DragDrop(scene.View, canvas, scene.Centre(Dragged));
-            });
-        },
-        [](TEditingScene& scene) {
-            return TPoint{scene.Centre(Dragged).x + 200, 500};
-        });
-}
-BENCHMARK(BM_RubberLinkStepBare)->Arg(Neighbourhood)->Arg(Whole);
 
 // The start of a node drag: the level drawn again without the node, and the node inverted over
 // it; next to it, a full repaint of the same view.

@@ -1,6 +1,7 @@
 #include "editor/qt/level_window.h"
 
 #include "base/qt/qt_text.h"
+#include "editor/bounds_canvas.h"
 #include "editor/level_nav.h"
 #include "editor/node_group.h"
 #include "editor/qt/level_image.h"
@@ -19,7 +20,34 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cmath>
+#include <cstring>
+
 namespace korvald {
+namespace {
+
+constexpr int PixelBytes = 4;
+
+// Pixels move whole only where a surface pixel is a whole number of device pixels.
+bool MovesWhole(double ratio) {
+    return ratio == std::floor(ratio);
+}
+
+// Copies the device pixels `source` of `from` to `target` in `to`; the two may be one image
+// and the parts may overlap.
+void MovePixels(const QImage& from, const QRect& source, QImage& to, QPoint target) {
+    const uchar* read =
+        from.constBits() + source.y() * from.bytesPerLine() + source.x() * PixelBytes;
+    uchar* write = to.bits() + target.y() * to.bytesPerLine() + target.x() * PixelBytes;
+    const std::size_t bytes = static_cast<std::size_t>(source.width()) * PixelBytes;
+    const bool down = &from == &to && target.y() > source.y();
+    for (int i = 0; i < source.height(); ++i) {
+        const int row = down ? source.height() - 1 - i : i;
+        std::memmove(write + row * to.bytesPerLine(), read + row * from.bytesPerLine(), bytes);
+    }
+}
+
+} // namespace
 
 Tpaintf::Tpaintf(TDocumentSignals& document, TLevelEditor& editor, QWidget* parent)
     : QAbstractScrollArea(parent), Doc(document.Document), Editor(editor) {
@@ -32,6 +60,7 @@ Tpaintf::Tpaintf(TDocumentSignals& document, TLevelEditor& editor, QWidget* pare
     viewport()->setAcceptDrops(true);
     setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_StaticContents);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
     connect(&document, &TDocumentSignals::Changed, this, &Tpaintf::Changed);
@@ -97,38 +126,71 @@ QPoint Tpaintf::SurfaceOrigin() const {
 QImage Tpaintf::Picture() {
     // While the editor draws, a question it asks may let the window paint, resize or move to
     // another screen: the picture it draws on must stay what it is until it is done.
-    const double ratio = Drawing > 0 ? Buffer.devicePixelRatio() : viewport()->devicePixelRatio();
-    QSize size = DeviceSize(viewport()->size(), ratio);
-    if (Drawing > 0)
-        size = size.boundedTo(Buffer.size());
-    else if (Buffer.devicePixelRatio() != ratio) {
-        Buffer = LevelImage(viewport()->size(), ratio);
-        Stale = true;
-    } else if (Buffer.width() < size.width() || Buffer.height() < size.height()) {
-        Buffer = QImage(Buffer.size().expandedTo(size), QImage::Format_RGB32);
-        Buffer.setDevicePixelRatio(ratio);
-        Stale = true;
-    }
+    if (Drawing == 0)
+        FollowView();
+    const QSize size =
+        DeviceSize(viewport()->size(), Buffer.devicePixelRatio()).boundedTo(Buffer.size());
     if (size.isEmpty())
         return {};
-    QImage picture(Buffer.bits(), size.width(), size.height(), Buffer.bytesPerLine(),
-                   Buffer.format());
-    picture.setDevicePixelRatio(Buffer.devicePixelRatio());
-    if (Stale && Drawing == 0) {
-        DrawLevel(picture);
-        Stale = false;
-        ++RebuildCount;
-    }
-    return picture;
+    return BufferPart(QRect(QPoint(0, 0), size));
 }
 
-void Tpaintf::DrawLevel(QImage& picture) {
+QImage Tpaintf::BufferPart(const QRect& part) {
+    QImage image(Buffer.bits() + part.y() * Buffer.bytesPerLine() + part.x() * PixelBytes,
+                 part.width(), part.height(), Buffer.bytesPerLine(), Buffer.format());
+    image.setDevicePixelRatio(Buffer.devicePixelRatio());
+    return image;
+}
+
+QRect Tpaintf::Shown() const {
+    return QRect(-SurfaceOrigin(), viewport()->size());
+}
+
+void Tpaintf::FollowView() {
+    const double ratio = viewport()->devicePixelRatio();
+    const QRect view = Shown();
+    if (view.isEmpty() || (!Stale && view == Kept && Buffer.devicePixelRatio() == ratio))
+        return;
+    const bool sameRatio = Buffer.devicePixelRatio() == ratio;
+    const QRect common =
+        !Stale && sameRatio && MovesWhole(ratio) ? view.intersected(Kept) : QRect();
+    const int scale = static_cast<int>(ratio);
+    const QRect from((common.topLeft() - Kept.topLeft()) * scale, common.size() * scale);
+    const QPoint to = (common.topLeft() - view.topLeft()) * scale;
+    const QSize device = DeviceSize(view.size(), ratio);
+    if (!sameRatio || Buffer.width() < device.width() || Buffer.height() < device.height()) {
+        // Room to spare, so that a window dragged larger does not allocate at every step.
+        const QSize room = (device + device / 8).expandedTo(sameRatio ? Buffer.size() : QSize());
+        QImage grown(room, QImage::Format_RGB32);
+        grown.setDevicePixelRatio(ratio);
+        if (!common.isEmpty())
+            MovePixels(Buffer, from, grown, to);
+        Buffer = std::move(grown);
+    } else if (!common.isEmpty() && from.topLeft() != to) {
+        MovePixels(Buffer, from, Buffer, to);
+    }
+    if (common.isEmpty()) {
+        QImage picture = BufferPart(QRect(QPoint(0, 0), device));
+        DrawLevel(picture, view.topLeft());
+        ++RebuildCount;
+    } else {
+        for (const QRect& strip : QRegion(view).subtracted(common)) {
+            QImage part =
+                BufferPart(QRect((strip.topLeft() - view.topLeft()) * scale, strip.size() * scale));
+            DrawLevel(part, strip.topLeft());
+        }
+    }
+    Kept = view;
+    Stale = false;
+}
+
+void Tpaintf::DrawLevel(QImage& image, QPoint topLeft) {
     // A gesture under way keeps its dragged node out of the picture and its rubber band over
     // it, so that the editor can go on taking them away by drawing them again.
     const TLevelScene scene{Doc.Model(), Doc.Settings(), View};
-    RenderLevel(picture, scene, -SurfaceOrigin(), &Texts, Editor.HiddenNode(View));
-    QPainter painter(&picture);
-    painter.translate(SurfaceOrigin());
+    RenderLevel(image, scene, topLeft, &Texts, Editor.HiddenNode(View));
+    QPainter painter(&image);
+    painter.translate(-topLeft);
     TQtCanvas canvas(painter, &Texts);
     for (const int node : SelectedNodes(Doc.Session(), Doc.Model(), View.ViewLevel))
         DrawSelected(canvas, scene, node);
@@ -140,7 +202,7 @@ QImage Tpaintf::ClientImage() {
         return Picture().copy();
     QImage image = LevelImage(viewport()->size(), 1);
     if (!image.isNull())
-        DrawLevel(image);
+        DrawLevel(image, -SurfaceOrigin());
     return image;
 }
 
@@ -154,32 +216,54 @@ void Tpaintf::DrawOver(const std::function<void(TCanvas&)>& draw) {
     QImage picture = Picture();
     if (picture.isNull())
         return;
+    const QPoint origin = SurfaceOrigin();
+    std::vector<TRect> touched;
     ++Drawing;
     {
         QPainter painter(&picture);
-        painter.translate(SurfaceOrigin());
+        painter.translate(origin);
         TQtCanvas canvas(painter, &Texts);
-        draw(canvas);
+        TBoundsCanvas bounds(canvas);
+        draw(bounds);
+        touched = bounds.Touched();
     }
     --Drawing;
-    viewport()->update();
+    // A question the editor asked may have let the view move: then all of it is shown again.
+    if (Kept != Shown()) {
+        viewport()->update();
+        return;
+    }
+    QRegion changed;
+    for (const TRect& box : touched)
+        changed +=
+            QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top).translated(origin);
+    viewport()->update(changed);
 }
 
+// The painter is cut to the region the event names, and so is the image drawn.
 void Tpaintf::paintEvent(QPaintEvent*) {
     const QImage picture = Picture();
     if (!picture.isNull())
         QPainter(viewport()).drawImage(0, 0, picture);
 }
 
+// The view's contents stay where they are: the toolkit shows what the window has grown by, and
+// the picture draws only that.
 void Tpaintf::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
-    Refresh();
     emit ViewMoved();
 }
 
-void Tpaintf::scrollContentsBy(int, int) {
-    Refresh();
+// The screen's pixels move as the picture's do, and only the part uncovered is drawn; where a
+// surface pixel is not a whole number of device pixels, the picture is drawn afresh.
+void Tpaintf::scrollContentsBy(int dx, int dy) {
+    const QSize client = viewport()->size();
+    if (MovesWhole(viewport()->devicePixelRatio()) && std::abs(dx) < client.width() &&
+        std::abs(dy) < client.height())
+        viewport()->scroll(dx, dy);
+    else
+        viewport()->update();
     emit ViewMoved();
 }
 

@@ -22,8 +22,10 @@ inline constexpr const char* PaletteMimeType = "application/x-korvald-palette-to
 
 // The window of one level: a drawing surface of View.Width x View.Height pixels that scrolls
 // inside the window. It keeps the picture of the part in view and draws it again only when the
-// document announces a change of its level, the settings change, or the view scrolls or grows,
-// so what mouse editing draws over the picture stays until the editor takes it away.
+// document announces a change of its level or the settings change, so what mouse editing draws
+// over the picture stays until the editor takes it away. A scroll or a resize moves the picture
+// it keeps and draws only what comes into view; the screen is shown again only where the
+// picture changed.
 class Tpaintf : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -47,7 +49,8 @@ public:
     // The picture as it was last drawn, even when a change has made it out of date, at the
     // screen's device pixel ratio.
     QImage KeptImage() const;
-    // Draws over the kept picture in surface pixels, as the editor does while the mouse drags.
+    // Draws over the kept picture in surface pixels, as the editor does while the mouse drags,
+    // and shows again what the drawing touched.
     void DrawOver(const std::function<void(TCanvas&)>& draw);
     // Takes away whatever was drawn over the picture.
     void Refresh();
@@ -90,6 +93,8 @@ private:
     // picture is its top-left part of the client area's size. Its pixels are the device's: a
     // move to a screen of another density draws it afresh.
     QImage Buffer;
+    // The part of the surface the picture shows, in surface pixels.
+    QRect Kept;
     bool Stale = true;
     int RebuildCount = 0;
     int Drawing = 0;
@@ -99,8 +104,16 @@ private:
     // The owner's input and output, the surface for the scale, the caption.
     void FollowModel();
     QImage Picture();
-    // The level with the selection and the gesture under way, as the picture shows them.
-    void DrawLevel(QImage& picture);
+    // Device pixels `part` of the buffer, drawn on where they are.
+    QImage BufferPart(const QRect& part);
+    // The part of the surface in view, in surface pixels.
+    QRect Shown() const;
+    // Brings the picture to the view: what it keeps of the view moves to its new place and
+    // only the rest is drawn; the whole when it keeps nothing of it or is out of date.
+    void FollowView();
+    // The level with the selection and the gesture under way, as the picture shows them, into
+    // an image whose top-left pixel shows surface pixel `topLeft`.
+    void DrawLevel(QImage& image, QPoint topLeft);
     // The mouse over the surface, in surface pixels.
     TPoint TrackMouse(const QPointF& clientPos);
     void UpdateScrollBars();

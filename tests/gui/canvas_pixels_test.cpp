@@ -1,3 +1,4 @@
+#include "editor/bounds_canvas.h"
 #include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
 #include "model/edit.h"
@@ -250,6 +251,74 @@ private slots:
             QCOMPARE(RenderLevelImage(sample.Scene(), part), whole.copy(part));
             QCOMPARE(RenderLevelImage(sample.Scene(), part, &texts), whole.copy(part));
         }
+    }
+
+    // The boxes of the bounds canvas hold every pixel the drawing changed, in either pen mode,
+    // on a picture scrolled or of any device pixel ratio, and leave out what lies outside it.
+    void TheBoundsHoldEveryPixelDrawn_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QPoint>("scrolled");
+        QTest::addColumn<bool>("notXor");
+        QTest::newRow("copy") << 1.0 << QPoint(0, 0) << false;
+        QTest::newRow("NotXor, scrolled") << 1.0 << QPoint(130, 70) << true;
+        QTest::newRow("ratio 2, NotXor") << 2.0 << QPoint(0, 0) << true;
+        QTest::newRow("ratio 2, scrolled") << 2.0 << QPoint(130, 70) << false;
+        QTest::newRow("ratio 1.25, scrolled") << 1.25 << QPoint(37, 11) << true;
+    }
+    void TheBoundsHoldEveryPixelDrawn() {
+        QFETCH(double, ratio);
+        QFETCH(QPoint, scrolled);
+        QFETCH(bool, notXor);
+        const TSample sample = SampleModel();
+        const QColor unused(1, 2, 3);
+        QImage image = LevelImage({500, 400}, ratio);
+        image.fill(unused);
+        std::vector<TRect> boxes;
+        std::size_t lineBoxes = 0;
+        {
+            QPainter painter(&image);
+            painter.translate(-scrolled);
+            TQtCanvas canvas(painter);
+            TBoundsCanvas bounds(canvas);
+            if (notXor)
+                for (int node = 1; node <= LastSlot(sample.Model); ++node) {
+                    if (!IsVisible(sample.Model, sample.View, node))
+                        continue;
+                    const TItemRec& rec = sample.Model[node];
+                    bounds.SetPenMode(TPenMode::NotXor);
+                    DrawLinks(bounds, sample.Scene(), node);
+                    DrawFigure(bounds, sample.Settings, rec.X, rec.Y, NoNode, rec.Kind, rec.Name);
+                }
+            else
+                RedrawShapes(bounds, sample.Scene(), 0);
+            // A long slanted line across the picture.
+            lineBoxes = bounds.Touched().size();
+            bounds.MoveTo(-400, -300);
+            bounds.LineTo(900, 700);
+            boxes = bounds.Touched();
+        }
+        const QRect surface(scrolled, QSize(500, 400));
+        QRegion held;
+        for (const TRect& box : boxes) {
+            const QRect rect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+            QVERIFY(surface.contains(rect));
+            const QRectF device(rect.translated(-scrolled));
+            held += QRectF(device.topLeft() * ratio, device.size() * ratio).toAlignedRect();
+        }
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != unused) {
+                    ++drawn;
+                    QVERIFY2(held.contains(QPoint(x, y)),
+                             qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                }
+        QVERIFY2(drawn > 1000, qPrintable(QString::number(drawn)));
+        // The line's boxes keep close to it: a small part of the picture it crosses.
+        qint64 area = 0;
+        for (std::size_t i = lineBoxes; i < boxes.size(); ++i)
+            area += qint64{boxes[i].Right - boxes[i].Left} * (boxes[i].Bottom - boxes[i].Top);
+        QVERIFY2(area * 5 < 500 * 400, qPrintable(QString::number(area)));
     }
 
     // Names are cut by a clip of their own, which leaves a clip of the caller's in place.

@@ -87,6 +87,34 @@ private slots:
         QCOMPARE(app.Model()[server].X, 171);
     }
 
+    // A scroll moves the device pixels the picture keeps and a resize keeps them: only the
+    // strips uncovered are drawn, each a whole number of device pixels to a surface pixel.
+    void AScrollAndAResizeKeepTheDevicePixels() {
+        TApp app;
+        app.Trigger("Newfile1");
+        app.Doc.ChangeSettings([](TSettings& settings) { settings.ShowNames = FlagOn; });
+        const int queue = app.AddNode(ItemKind::Q, 100, 100, 1, "Очередь");
+        const int server = app.AddNode(ItemKind::K, 230, 170, 1, "Касса");
+        app.AddLink(queue, server, {150, 160}, {200, 90});
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        plane->ScrollToOrigin({40, 30});
+        QApplication::processEvents();
+        const int rebuilds = plane->Rebuilds();
+        for (const QPoint by : {QPoint(7, 0), QPoint(-3, 5), QPoint(0, -9), QPoint(11, 13)}) {
+            plane->ScrollToOrigin(
+                {-plane->SurfaceOrigin().x() + by.x(), -plane->SurfaceOrigin().y() + by.y()});
+            QApplication::processEvents();
+            QCOMPARE(plane->KeptImage(), Rendered(app, plane, 2));
+        }
+        QWidget* frame = plane->parentWidget();
+        const QSize before = plane->viewport()->size();
+        frame->resize(frame->size() + QSize(23, 17));
+        QCOMPARE(plane->viewport()->size(), before + QSize(23, 17));
+        QApplication::processEvents();
+        QCOMPARE(plane->KeptImage(), Rendered(app, plane, 2));
+        QCOMPARE(plane->Rebuilds(), rebuilds);
+    }
+
     // The controls ask for more than this screen's 400 x 400, and a place remembered on a
     // larger screen is larger still: the window takes what there is.
     void TheMainWindowFitsTheScreen_data() {
