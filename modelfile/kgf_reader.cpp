@@ -29,8 +29,8 @@ std::string LineWanted(std::string_view fileLine) {
 
 // Lines each ended by LF or CR LF, `crLfLines` of them by CR LF, each ended by LF alone.
 std::string WithoutCr(std::string_view lines, std::size_t crLfLines) {
-    std::string kept(lines.size() - crLfLines, '\0');
-    char* out = kept.data();
+    std::string kept;
+    kept.reserve(lines.size() - crLfLines);
     const char* const end = lines.data() + lines.size();
     for (const char* line = lines.data(); line != end;) {
         const auto* lf =
@@ -38,9 +38,7 @@ std::string WithoutCr(std::string_view lines, std::size_t crLfLines) {
         std::size_t size = static_cast<std::size_t>(lf - line);
         if (size > 0 && line[size - 1] == '\r')
             --size;
-        std::memcpy(out, line, size);
-        out += size;
-        *out++ = '\n';
+        kept.append(line, size).push_back('\n');
         line = lf + 1;
     }
     return kept;
