@@ -53,6 +53,16 @@ void TTextList::push_back(std::string_view line) {
     Count += 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n'));
 }
 
+bool TTextList::HasLine(std::string_view line) const {
+    const std::string_view block(Block);
+    for (std::size_t at = block.find(line); at != std::string_view::npos;
+         at = block.find(line, at + 1))
+        if ((at == 0 || block[at - 1] == '\n') && at + line.size() < block.size() &&
+            block[at + line.size()] == '\n')
+            return true;
+    return false;
+}
+
 std::string_view TTextList::Joined() const {
     return Count == 0 ? std::string_view() : std::string_view(Block).substr(0, Block.size() - 1);
 }

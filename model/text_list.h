@@ -76,6 +76,11 @@ public:
 
     // The lines joined by LF, without a final one: what a text box shows.
     std::string_view Joined() const;
+    // The bytes of all the lines, their ends not counted.
+    std::size_t LineBytes() const { return Block.size() - Count; }
+    // Whether one of the lines is `line`: one search through the block, not a walk line by
+    // line.
+    bool HasLine(std::string_view line) const;
     std::size_t Capacity() const { return Block.capacity(); }
 
     bool operator==(const TTextList& other) const = default;

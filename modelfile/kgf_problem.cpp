@@ -37,10 +37,9 @@ public:
     // A text line equal to its block's end marker would end the block early when read back.
     // The list's lines never hold a line break.
     void Text(const TTextList& lines, std::string_view marker, const TPlace& where) {
-        for (const std::string_view line : lines)
-            if (line == marker)
-                return Refuse(where, ": строка текста «" + std::string(marker) +
-                                         "» совпадает с концом своего блока");
+        if (lines.HasLine(marker))
+            Refuse(where,
+                   ": строка текста «" + std::string(marker) + "» совпадает с концом своего блока");
     }
 
     // A node's lists. The model's own lists take the overload above: passed here, a list would

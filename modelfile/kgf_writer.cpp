@@ -166,10 +166,7 @@ public:
 
     void Line(std::string_view text) { Size += text.size() + Eol.size(); }
     void Numbers(std::size_t count) { Size += count * MaxNumber; }
-    void Texts(const TTextList& lines) {
-        for (const std::string_view line : lines)
-            Line(line);
-    }
+    void Texts(const TTextList& lines) { Size += lines.LineBytes() + lines.size() * Eol.size(); }
     void Texts(const std::optional<TTextList>& lines) {
         if (lines)
             Texts(*lines);

@@ -32,6 +32,10 @@ TEST(TextList, HoldsLinesAsGiven) {
         EXPECT_EQ(c.Text.size(), c.Lines.size());
         EXPECT_EQ(c.Text.empty(), c.Lines.empty());
         EXPECT_EQ(c.Text.Joined(), c.Joined);
+        std::size_t bytes = 0;
+        for (const std::string& line : c.Lines)
+            bytes += line.size();
+        EXPECT_EQ(c.Text.LineBytes(), bytes);
         if (!c.Lines.empty()) {
             EXPECT_EQ(c.Text.front(), c.Lines.front());
             EXPECT_EQ(c.Text.back(), c.Lines.back());
@@ -47,6 +51,29 @@ TEST(TextList, EqualWhenItsLinesAre) {
     grown.push_back("a");
     grown.push_back("b");
     EXPECT_EQ(grown, (TTextList{"a", "b"}));
+}
+
+TEST(TextList, FindsAWholeLine) {
+    struct TCase {
+        TTextList Text;
+        std::string Line;
+        bool Found;
+    };
+    const TCase cases[] = {
+        {{}, "END", false},
+        {{}, "", false},
+        {{"END"}, "END", true},
+        {{"a", "END", "b"}, "END", true},
+        {{"a", "b", "END"}, "END", true},
+        {{"xEND", "ENDx", "EN", "ND"}, "END", false},
+        {{"END END"}, "END", false},
+        {{"a", ""}, "", true},
+        {{"a", "b"}, "", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Text.Joined()) + " / " + c.Line);
+        EXPECT_EQ(c.Text.HasLine(c.Line), c.Found);
+    }
 }
 
 TEST(TextList, ManyLinesTakeOneBlock) {
