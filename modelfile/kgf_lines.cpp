@@ -2,7 +2,6 @@
 
 #include "base/cp1251.h"
 
-#include <charconv>
 #include <cstring>
 
 namespace korvald::kgf {
@@ -76,14 +75,25 @@ void TLineReader::FailEnd(std::string_view expected) const {
                                 std::string(expected))};
 }
 
+// What std::from_chars takes: an optional minus and decimal digits, nothing else, within the
+// type's range. Read by hand: a model file holds a number for every coordinate of every link,
+// and these are numbers of a few digits.
 std::int32_t TLineReader::Number(std::string_view text, std::string_view line,
                                  std::string_view expected) const {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end)
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty())
         Fail(expected, line);
-    return value;
+    const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            Fail(expected, line);
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            Fail(expected, line);
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 } // namespace korvald::kgf
