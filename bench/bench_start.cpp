@@ -1,4 +1,5 @@
-// The constructor started as a fresh process, offscreen, as a user starts it: the time from the
+// The constructor started as a fresh process, as a user starts it (offscreen unless
+// QT_QPA_PLATFORM names another platform): the time from the
 // start to the first painted main window without a model, and to the first painted level window
 // with the largest model named on the command line; and in the process started with the model, the
 // cold open (from the open to the level window painted with the model) next to warm reopens of the
@@ -108,7 +109,8 @@ double Open(TForm1& form, const std::string& model) {
 // The program as its main() builds it, in the start folder `dir`.
 int Child(int argc, char** argv, const std::string& dir, const std::string& model,
           TClock::time_point started) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(argc, argv);
     TDocument document(ReadSettings(dir));
@@ -215,7 +217,10 @@ int Driver(int rounds) {
             loaded.push_back(with);
         }
     }
-    std::printf("Medians of %d starts each, offscreen\n", rounds);
+    std::printf("Medians of %d starts each, on the %s platform\n", rounds,
+                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                    ? "offscreen"
+                    : qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("%-58s %9s %9s\n", "", "wall ms", "CPU ms");
     std::printf("%-58s %9.1f %9.1f\n", "start to first paint, no model",
                 Median(bare, &TStart::PaintMs), Median(bare, &TStart::PaintCpuMs));
