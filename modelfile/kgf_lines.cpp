@@ -2,8 +2,6 @@
 
 #include "base/cp1251.h"
 
-#include <cstring>
-
 namespace korvald::kgf {
 namespace {
 
@@ -39,28 +37,16 @@ std::optional<std::string_view> TLineReader::Next() {
 }
 
 std::optional<TLineReader::TBlock> TLineReader::BlockBefore(std::string_view marker) {
-    TBlock block;
     const char* const begin = Rest.data();
-    const char* const end = begin + Rest.size();
-    for (const char* line = begin; line != end;) {
-        const auto* lf =
-            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-        const char* const next = lf ? lf + 1 : end;
-        std::string_view text(line, static_cast<std::size_t>((lf ? lf : end) - line));
-        const bool crLf = !text.empty() && text.back() == '\r';
-        if (crLf)
-            text.remove_suffix(1);
-        ++LineNo;
-        if (text == marker) {
-            block.Bytes = std::string_view(begin, static_cast<std::size_t>(line - begin));
-            Rest.remove_prefix(static_cast<std::size_t>(next - begin));
+    TBlock block;
+    for (std::optional<std::string_view> line = Next(); line; line = Next()) {
+        if (*line == marker) {
+            block.Bytes = std::string_view(begin, static_cast<std::size_t>(line->data() - begin));
             return block;
         }
         ++block.Lines;
-        block.CrLfLines += crLf ? 1 : 0;
-        line = next;
+        block.LineBytes += line->size();
     }
-    Rest = {};
     return std::nullopt;
 }
 

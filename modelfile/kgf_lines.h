@@ -27,11 +27,14 @@ public:
     struct TBlock {
         std::string_view Bytes; // every line with its end as the file has it
         std::size_t Lines = 0;
-        std::size_t CrLfLines = 0; // lines that end with CR LF
+        std::size_t LineBytes = 0; // the lines without their ends
+
+        // Every line ends with LF alone: the bytes are the lines as a text keeps them.
+        bool EndsWithLf() const { return Bytes.size() == LineBytes + Lines; }
     };
     // Reads the lines before the next line that equals `marker`, and that line; nullopt, with
-    // the rest of the file read, when no line does. One pass over the bytes, so that a text
-    // block is scanned once however many lines it has.
+    // the rest of the file read, when no line does. The lines stay where they are in the file,
+    // so that a text block can be taken in one copy.
     std::optional<TBlock> BlockBefore(std::string_view marker);
 
     // The phrases are UTF-8 and say what the reader expected ("ожидалась строка «END_GRAPH»").

@@ -10,7 +10,6 @@
 #include "modelfile/kgf_lines.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace korvald {
@@ -27,20 +26,13 @@ std::string LineWanted(std::string_view fileLine) {
     return "ожидалась строка «" + std::string(fileLine) + "»";
 }
 
-// Lines each ended by LF or CR LF, `crLfLines` of them by CR LF, each ended by LF alone.
-std::string WithoutCr(std::string_view lines, std::size_t crLfLines) {
+// A block's lines, each ended by LF alone.
+std::string WithoutCr(const TLineReader::TBlock& block) {
     std::string kept;
-    kept.reserve(lines.size() - crLfLines);
-    const char* const end = lines.data() + lines.size();
-    for (const char* line = lines.data(); line != end;) {
-        const auto* lf =
-            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-        std::size_t size = static_cast<std::size_t>(lf - line);
-        if (size > 0 && line[size - 1] == '\r')
-            --size;
-        kept.append(line, size).push_back('\n');
-        line = lf + 1;
-    }
+    kept.reserve(block.LineBytes + block.Lines);
+    TLineReader lines(block.Bytes);
+    while (const std::optional<std::string_view> line = lines.Next())
+        kept.append(*line).push_back('\n');
     return kept;
 }
 
@@ -129,10 +121,8 @@ private:
         if (!block)
             In.FailEnd(LineWanted(marker));
         if (KeepAll)
-            lines = TTextList::FromEndedLines(block->CrLfLines > 0
-                                                  ? WithoutCr(block->Bytes, block->CrLfLines)
-                                                  : std::string(block->Bytes),
-                                              block->Lines);
+            lines = TTextList::FromEndedLines(
+                block->EndsWithLf() ? std::string(block->Bytes) : WithoutCr(*block), block->Lines);
     }
 
     std::int32_t LabelNumber(std::string_view label, std::size_t width, std::string_view expected) {
