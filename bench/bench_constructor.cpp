@@ -4,23 +4,20 @@
 // this process; and a level window of the whole level while a node is dragged, the window is
 // resized or scrolled, next to a repaint of its whole view.
 #include "large_model.h"
+#include "open_model.h"
 
 #include "cli/kgf.h"
 #include "model/document.h"
 #include "modelfile/kgf_file.h"
-#include "modelfile/qt/file_op_window.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/main_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -47,33 +44,7 @@ public:
 
     // Opens the file and waits until the level window has drawn the loaded level; false when it
     // never did.
-    bool Open() {
-        QTimer ok;
-        QObject::connect(&ok, &QTimer::timeout, [] {
-            if (auto* window = qobject_cast<TFileOps*>(QApplication::activeModalWidget());
-                window && window->BitBtn1->isEnabled())
-                window->BitBtn1->click();
-        });
-        ok.start(0);
-        Form->ModelCommands.OpenStartup(Model);
-        return Painted();
-    }
-
-    // Waits until the newest level window has drawn its picture afresh.
-    bool Painted() {
-        Tpaintf* window = Form->NewestLevelWindow();
-        if (window == nullptr)
-            return false;
-        const int before = window->Rebuilds();
-        QElapsedTimer waiting;
-        waiting.start();
-        while (window->Rebuilds() == before) {
-            if (waiting.elapsed() > 10000)
-                return false;
-            QCoreApplication::processEvents();
-        }
-        return true;
-    }
+    bool Open() { return OpenModel(*Form, Model); }
 
     QTemporaryDir Dir;
     std::string Model;

@@ -6,17 +6,15 @@
 // same file. Each round starts the program afresh: it runs itself with --child, telling the child
 // when it was started.
 #include "large_model.h"
+#include "open_model.h"
 
 #include "editor/qt/qt_canvas.h"
 #include "model/document.h"
 #include "modelfile/kgf_file.h"
-#include "modelfile/qt/file_op_window.h"
 #include "shell/qt/dialog_windows.h"
 #include "shell/qt/main_window.h"
 
 #include <QApplication>
-#include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -69,14 +67,6 @@ template <typename TDone> bool Until(TDone done) {
     return true;
 }
 
-// Waits until the newest level window has drawn its picture afresh.
-bool Painted(TForm1& form, int before) {
-    return Until([&] {
-        return form.NewestLevelWindow() != nullptr &&
-               form.NewestLevelWindow()->Rebuilds() != before;
-    });
-}
-
 // Notes the first paint of a widget.
 class TFirstPaint : public QObject {
 public:
@@ -89,19 +79,10 @@ protected:
     }
 };
 
-// Opens the model as the command line's model is opened, OK pressed as soon as it is offered.
+// Opens the model as the command line's model is opened: the time to the painted window.
 double Open(TForm1& form, const std::string& model) {
-    QTimer ok;
-    QObject::connect(&ok, &QTimer::timeout, [] {
-        if (auto* window = qobject_cast<TFileOps*>(QApplication::activeModalWidget());
-            window && window->BitBtn1->isEnabled())
-            window->BitBtn1->click();
-    });
-    ok.start(0);
-    const int before = form.NewestLevelWindow() ? form.NewestLevelWindow()->Rebuilds() : 0;
     const TClock::time_point start = TClock::now();
-    form.ModelCommands.OpenStartup(model);
-    if (!Painted(form, before))
+    if (!OpenModel(form, model))
         std::exit(2);
     return MsSince(start);
 }

@@ -373,9 +373,8 @@ void Tpaintf::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 TRect Tpaintf::Viewport() const {
-    const QPoint origin = -SurfaceOrigin();
-    const QSize client = viewport()->size();
-    return {origin.x(), origin.y(), origin.x() + client.width(), origin.y() + client.height()};
+    const QRect shown = Shown();
+    return {shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
 }
 
 void Tpaintf::ScrollToOrigin(TPoint origin) {
