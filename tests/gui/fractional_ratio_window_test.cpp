@@ -1,9 +1,8 @@
 // A level window on a screen of device pixel ratio 1.25, where a surface pixel is not a whole
 // number of device pixels: pixels the picture keeps cannot move with the view, so a scroll or a
 // resize draws the picture afresh, exactly as a repaint of the view draws it.
-#include "app_test_support.h"
+#include "level_window_support.h"
 
-#include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
 
 #include <QScreen>
@@ -22,28 +21,18 @@ private slots:
 
     void AScrollAndAResizeDrawThePictureAfresh() {
         TApp app;
-        app.Trigger("Newfile1");
-        app.Doc.ChangeSettings([](TSettings& settings) { settings.ShowNames = FlagOn; });
-        const int queue = app.AddNode(ItemKind::Q, 100, 100, 1, "Очередь");
-        const int server = app.AddNode(ItemKind::K, 230, 170, 1, "Касса");
-        app.AddLink(queue, server, {150, 160}, {200, 90});
-        Tpaintf* plane = app.Form->ActiveLevelWindow();
-        const auto rendered = [&] {
-            const TLevelScene scene{app.Model(), app.Settings(), plane->View};
-            return RenderLevelImage(
-                scene, QRect(-plane->SurfaceOrigin(), plane->viewport()->size()), nullptr, 1.25);
-        };
+        Tpaintf* plane = TwoNamedNodes(app);
         plane->ScrollToOrigin({40, 30});
         QApplication::processEvents();
         int rebuilds = plane->Rebuilds();
         plane->ScrollToOrigin({47, 27});
         QApplication::processEvents();
-        QCOMPARE(plane->KeptImage(), rendered());
+        QCOMPARE(plane->KeptImage(), RenderedView(app, plane, 1.25));
         QCOMPARE(plane->Rebuilds(), ++rebuilds);
         QWidget* frame = plane->parentWidget();
         frame->resize(frame->size() + QSize(23, 17));
         QApplication::processEvents();
-        QCOMPARE(plane->KeptImage(), rendered());
+        QCOMPARE(plane->KeptImage(), RenderedView(app, plane, 1.25));
         QCOMPARE(plane->Rebuilds(), ++rebuilds);
     }
 };

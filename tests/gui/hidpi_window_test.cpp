@@ -1,11 +1,10 @@
 // The application on a screen of device pixel ratio 2: the level window keeps its picture in
 // the device's pixels, its rubber bands erase exactly, the image export keeps the window's own
 // size, and the main window fits the screen.
-#include "app_test_support.h"
+#include "level_window_support.h"
 
 #include "base/qt/qt_question_port.h"
 
-#include "editor/qt/level_image.h"
 #include "editor/qt/qt_canvas.h"
 
 #include <QDialog>
@@ -20,13 +19,6 @@ namespace {
 
 QPoint Client(Tpaintf* window, QPoint surface) {
     return surface + window->SurfaceOrigin();
-}
-
-// What the window shows of its level, drawn afresh at the ratio.
-QImage Rendered(TApp& app, Tpaintf* window, double ratio) {
-    const TLevelScene scene{app.Model(), app.Settings(), window->View};
-    return RenderLevelImage(scene, QRect(-window->SurfaceOrigin(), window->viewport()->size()),
-                            nullptr, ratio);
 }
 
 } // namespace
@@ -49,7 +41,7 @@ private slots:
         const QImage kept = plane->KeptImage();
         QCOMPARE(kept.devicePixelRatio(), 2.0);
         QCOMPARE(kept.size(), plane->viewport()->size() * 2);
-        QCOMPARE(kept, Rendered(app, plane, 2));
+        QCOMPARE(kept, RenderedView(app, plane, 2));
         // The square's left edge, pixel 80 of the surface, is device pixels 160 and 161.
         const QPoint edge = Client(plane, {80, 100}) * 2;
         QCOMPARE(kept.pixelColor(edge), QColor(Qt::black));
@@ -59,7 +51,7 @@ private slots:
         const QImage exported = plane->ClientImage();
         QCOMPARE(exported.size(), plane->viewport()->size());
         QCOMPARE(exported.devicePixelRatio(), 1.0);
-        QCOMPARE(exported, Rendered(app, plane, 1));
+        QCOMPARE(exported, RenderedView(app, plane, 1));
     }
 
     // A node dragged over the picture is drawn and taken away in NotXor at every step; what
@@ -91,12 +83,7 @@ private slots:
     // strips uncovered are drawn, each a whole number of device pixels to a surface pixel.
     void AScrollAndAResizeKeepTheDevicePixels() {
         TApp app;
-        app.Trigger("Newfile1");
-        app.Doc.ChangeSettings([](TSettings& settings) { settings.ShowNames = FlagOn; });
-        const int queue = app.AddNode(ItemKind::Q, 100, 100, 1, "Очередь");
-        const int server = app.AddNode(ItemKind::K, 230, 170, 1, "Касса");
-        app.AddLink(queue, server, {150, 160}, {200, 90});
-        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        Tpaintf* plane = TwoNamedNodes(app);
         plane->ScrollToOrigin({40, 30});
         QApplication::processEvents();
         const int rebuilds = plane->Rebuilds();
@@ -104,14 +91,14 @@ private slots:
             plane->ScrollToOrigin(
                 {-plane->SurfaceOrigin().x() + by.x(), -plane->SurfaceOrigin().y() + by.y()});
             QApplication::processEvents();
-            QCOMPARE(plane->KeptImage(), Rendered(app, plane, 2));
+            QCOMPARE(plane->KeptImage(), RenderedView(app, plane, 2));
         }
         QWidget* frame = plane->parentWidget();
         const QSize before = plane->viewport()->size();
         frame->resize(frame->size() + QSize(23, 17));
         QCOMPARE(plane->viewport()->size(), before + QSize(23, 17));
         QApplication::processEvents();
-        QCOMPARE(plane->KeptImage(), Rendered(app, plane, 2));
+        QCOMPARE(plane->KeptImage(), RenderedView(app, plane, 2));
         QCOMPARE(plane->Rebuilds(), rebuilds);
     }
 
