@@ -13,6 +13,8 @@ struct TFileResult {
     std::string Message; // Windows-1251; empty when Ok
     // Something the user is told once about an operation that succeeded (Windows-1251).
     std::string Notice = {};
+    // The line of a damaged file that the message is about, counted from 1; 0 for none.
+    int Line = 0;
 
     explicit operator bool() const { return Status == TFileStatus::Ok; }
 };

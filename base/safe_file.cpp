@@ -194,14 +194,16 @@ bool KeepAttributes(int fd, const struct stat& old) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// 0, or the error; the temporary file is gone either way unless it became the target.
-int WriteBeside(int dirFd, const std::string& name, const struct stat* old,
-                std::string_view bytes) {
+// 0, or the error; the temporary file is gone either way unless it became the target. `stage`
+// is Bytes once the temporary file is made.
+int WriteBeside(int dirFd, const std::string& name, const struct stat* old, std::string_view bytes,
+                TFileStage& stage) {
     std::string temp;
     // Private until it has the old file's permissions; a new file gets what the umask allows.
     const TFd fd(CreateTemp(dirFd, name, old ? 0600 : 0666, temp));
     if (!fd.Valid())
         return errno;
+    stage = TFileStage::Bytes;
     if ((old && !KeepAttributes(fd.Get(), *old)) || !WriteAll(fd.Get(), bytes) ||
         ::fsync(fd.Get()) != 0 || ::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) != 0) {
         const int error = errno;
@@ -227,9 +229,7 @@ std::string TooLarge(const std::string& path) {
                              " МБ, слишком велик для файла модели");
 }
 
-} // namespace
-
-std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
+std::string WriteFile(const std::string& path, std::string_view bytes, TFileStage& stage) {
     std::string target;
     if (const int error = FollowLinks(path, target); error != 0)
         return Failure(path, error);
@@ -255,10 +255,20 @@ std::string WriteFileSafely(const std::string& path, std::string_view bytes) {
                              "его от них, поэтому он не изменён");
 
     RemoveLeftovers(dirFd.Get(), name);
-    if (const int error = WriteBeside(dirFd.Get(), name, exists ? &old : nullptr, bytes);
+    if (const int error = WriteBeside(dirFd.Get(), name, exists ? &old : nullptr, bytes, stage);
         error != 0)
         return Failure(path, error);
     return {};
+}
+
+} // namespace
+
+std::string WriteFileSafely(const std::string& path, std::string_view bytes, TFileStage* failedAt) {
+    TFileStage stage = TFileStage::Opening;
+    std::string error = WriteFile(path, bytes, stage);
+    if (failedAt)
+        *failedAt = stage;
+    return error;
 }
 
 void RemoveWriteLeftovers(const std::string& path) {
@@ -271,26 +281,50 @@ void RemoveWriteLeftovers(const std::string& path) {
         RemoveLeftovers(dirFd.Get(), path.substr(slash + 1));
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   TFileStage* failedAt) {
     // Opening a FIFO waits for a writer, for ever if none comes; opened without waiting, one
     // with no writer reads as empty at once. The reads wait again, so that a pipe that is being
     // written is read whole.
     const TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat info;
+    int unopened = 0;
     if (!fd.Valid() || ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0 ||
-        ::fstat(fd.Get(), &info) != 0) {
-        error = Failure(path, errno);
+        ::fstat(fd.Get(), &info) != 0)
+        unopened = errno;
+    else if (S_ISDIR(info.st_mode))
+        unopened = EISDIR;
+    if (unopened != 0) {
+        error = Failure(path, unopened);
+        if (failedAt)
+            *failedAt = TFileStage::Opening;
+        return false;
+    }
+    if (failedAt)
+        *failedAt = TFileStage::Bytes;
+    return ReadWholeDescriptor(fd.Get(), path, bytes, error);
+}
+
+bool ReadWholeDescriptor(int fd, const std::string& name, std::string& bytes, std::string& error) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        error = Failure(name, errno);
         return false;
     }
     if (S_ISDIR(info.st_mode)) {
-        error = Failure(path, EISDIR);
+        error = Failure(name, EISDIR);
         return false;
     }
     // A regular file knows its size: a larger one is refused unread, any other is read into one
-    // piece of its size. Pipes and devices tell nothing and are read up to the limit.
-    const std::size_t size = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+    // piece of its size. Pipes and devices tell nothing and are read up to the limit. A file
+    // opened before may have been read in part: what is left is read.
+    std::size_t size = 0;
+    if (S_ISREG(info.st_mode)) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        size = static_cast<std::size_t>(info.st_size - (at > 0 && at <= info.st_size ? at : 0));
+    }
     if (size > MaxFileSize) {
-        error = TooLarge(path);
+        error = TooLarge(name);
         return false;
     }
     try {
@@ -298,24 +332,24 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         bytes.resize(size);
         std::size_t got = 0;
         ssize_t read = 1;
-        while (got < size && (read = ReadSome(fd.Get(), bytes.data() + got, size - got)) > 0)
+        while (got < size && (read = ReadSome(fd, bytes.data() + got, size - got)) > 0)
             got += static_cast<std::size_t>(read);
         bytes.resize(got);
         // What comes past the size: all of a pipe or a device, or what a file grew by meanwhile.
         char more[65536];
-        while (read > 0 && (read = ReadSome(fd.Get(), more, sizeof more)) > 0) {
+        while (read > 0 && (read = ReadSome(fd, more, sizeof more)) > 0) {
             if (bytes.size() + static_cast<std::size_t>(read) > MaxFileSize) {
-                error = TooLarge(path);
+                error = TooLarge(name);
                 return false;
             }
             bytes.append(more, static_cast<std::size_t>(read));
         }
         if (read < 0) {
-            error = Failure(path, errno);
+            error = Failure(name, errno);
             return false;
         }
     } catch (const std::bad_alloc&) {
-        error = Failure(path, ENOMEM);
+        error = Failure(name, ENOMEM);
         return false;
     }
     return true;

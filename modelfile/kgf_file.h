@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvald {
 
@@ -48,8 +49,15 @@ enum class TKgfKeep {
 struct TLoadedModel {
     TFileResult Result;
     TModel Model; // the file's model; a fresh one when the file could not be read
+    // By slot, the line of the file where the node's record starts ("Item Number:…"), counted
+    // from 1; 0 for a free slot. Empty when the file could not be read.
+    std::vector<int> NodeLines;
 };
 TLoadedModel LoadKGFModel(const std::string& path, TKgfKeep keep = TKgfKeep::Everything,
                           const TProgress& progress = {});
+// The same for a file's bytes read elsewhere (standard input); `name` (UTF-8) stands for the
+// file in the messages.
+TLoadedModel ParseKGFModel(std::string_view bytes, const std::string& name,
+                           TKgfKeep keep = TKgfKeep::Everything, const TProgress& progress = {});
 
 } // namespace korvald

@@ -53,12 +53,14 @@ std::optional<TLineReader::TBlock> TLineReader::BlockBefore(std::string_view mar
 void TLineReader::Fail(std::string_view expected, std::string_view line) const {
     throw TDamaged{Utf8ToCp1251("Строка " + std::to_string(LineNo) + ": " + std::string(expected) +
                                 ", а прочитано «") +
-                   Shown(line) + Utf8ToCp1251("»")};
+                       Shown(line) + Utf8ToCp1251("»"),
+                   LineNo};
 }
 
 void TLineReader::FailEnd(std::string_view expected) const {
     throw TDamaged{Utf8ToCp1251("Строка " + std::to_string(LineNo + 1) + ": файл обрывается, а " +
-                                std::string(expected))};
+                                std::string(expected)),
+                   LineNo + 1};
 }
 
 // What std::from_chars takes: an optional minus and decimal digits, nothing else, within the

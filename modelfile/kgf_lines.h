@@ -10,6 +10,7 @@ namespace korvald::kgf {
 // Raised inside the reader only; ParseKGF turns it into its result, so nothing leaves the core.
 struct TDamaged {
     std::string Message; // Windows-1251
+    int Line = 0;        // the line it names
 };
 
 // The at most `width` characters of `line` from the 0-based `start` on (empty past its end).
@@ -42,6 +43,9 @@ public:
     [[noreturn]] void Fail(std::string_view expected, std::string_view line) const;
     // "Строка N: файл обрывается, а <expected>" for the missing line after the last one.
     [[noreturn]] void FailEnd(std::string_view expected) const;
+
+    // The line read last, counted from 1.
+    int Line() const { return LineNo; }
 
     // The decimal integer that is the whole of `text` (a piece of `line`), or a failure.
     std::int32_t Number(std::string_view text, std::string_view line,

@@ -43,8 +43,13 @@ std::string WithoutCr(const TLineReader::TBlock& block) {
 // over stay free. A model a failed read leaves is half-filled, and the callers never hand it on.
 class TKgfReader {
 public:
-    TKgfReader(std::string_view bytes, TModel& model, TKgfKeep keep, const TProgress& progress)
-        : In(bytes), Model(model), KeepAll(keep == TKgfKeep::Everything), Progress(progress) {}
+    TKgfReader(std::string_view bytes, TModel& model, TKgfKeep keep, const TProgress& progress,
+               std::vector<int>* nodeLines = nullptr)
+        : In(bytes), Model(model), KeepAll(keep == TKgfKeep::Everything), Progress(progress),
+          NodeLines(nodeLines) {
+        if (NodeLines)
+            NodeLines->assign(MaxSlot + 1, 0);
+    }
 
     // What the user is told about a sound file, empty when nothing.
     std::string Read() {
@@ -76,6 +81,7 @@ private:
     TModel& Model;
     const bool KeepAll;
     const TProgress& Progress;
+    std::vector<int>* const NodeLines;
     int Items = 0;
     int NodesRead = 0;
     int LastNode = 0;
@@ -87,6 +93,8 @@ private:
         // Slot 999 means "no node" everywhere else; the editor uses slot 1000 in its place.
         if (Model.IsNode(NoNode)) {
             RenumberItem(edit, NoNode, MaxSlot);
+            if (NodeLines)
+                std::swap((*NodeLines)[NoNode], (*NodeLines)[MaxSlot]);
             notice = Utf8ToCp1251("узел 999 получил номер 1000, так как номер 999 означает "
                                   "«нет узла»; все ссылки на узел следуют за ним");
         }
@@ -168,6 +176,8 @@ private:
             In.Fail("ожидался номер узла больше " + std::to_string(LastNode) +
                         " (узлы идут по возрастанию номеров)",
                     line);
+        if (NodeLines)
+            (*NodeLines)[n] = In.Line();
         TItemRec& rec = Model.ItemTable[n];
         rec.Number = n;
         rec.Name.assign(Line("ожидалось имя узла").substr(0, NameWidth));
@@ -364,19 +374,20 @@ TFileResult ParseFragment(std::string_view bytes, TModel& fragment) {
                 {},
                 TKgfReader(bytes, fragment, TKgfKeep::Everything, progress).ReadFragment()};
     } catch (const TDamaged& damaged) {
-        return {TFileStatus::Damaged, damaged.Message};
+        return {TFileStatus::Damaged, damaged.Message, {}, damaged.Line};
     } catch (const std::bad_alloc&) {
         return {TFileStatus::IoError, Utf8ToCp1251("недостаточно памяти, чтобы прочитать файл")};
     }
 }
 
 // Fills a fresh model; on failure the model is half-filled.
-TFileResult Parse(std::string_view bytes, TModel& model, TKgfKeep keep, const TProgress& progress) {
+TFileResult Parse(std::string_view bytes, TModel& model, TKgfKeep keep, const TProgress& progress,
+                  std::vector<int>* nodeLines = nullptr) {
     TFileResult result;
     try {
-        result.Notice = TKgfReader(bytes, model, keep, progress).Read();
+        result.Notice = TKgfReader(bytes, model, keep, progress, nodeLines).Read();
     } catch (const TDamaged& damaged) {
-        return {TFileStatus::Damaged, damaged.Message};
+        return {TFileStatus::Damaged, damaged.Message, {}, damaged.Line};
     } catch (const std::bad_alloc&) {
         return {TFileStatus::IoError, Utf8ToCp1251("недостаточно памяти, чтобы прочитать файл")};
     }
@@ -401,21 +412,26 @@ TFileResult ParseKGFFragment(std::string_view bytes, TModel& fragment) {
     return result;
 }
 
-TLoadedModel LoadKGFModel(const std::string& path, TKgfKeep keep, const TProgress& progress) {
+TLoadedModel ParseKGFModel(std::string_view bytes, const std::string& name, TKgfKeep keep,
+                           const TProgress& progress) {
     TLoadedModel loaded;
-    std::string bytes;
-    std::string error;
-    if (!ReadWholeFile(path, bytes, error)) {
-        loaded.Result = {TFileStatus::IoError, error};
-        return loaded;
-    }
-    loaded.Result = Parse(bytes, loaded.Model, keep, progress);
+    loaded.Result = Parse(bytes, loaded.Model, keep, progress, &loaded.NodeLines);
     for (std::string* text : {&loaded.Result.Message, &loaded.Result.Notice})
         if (!text->empty())
-            *text = Utf8ToCp1251(path) + ": " + *text;
-    if (!loaded.Result)
+            *text = Utf8ToCp1251(name) + ": " + *text;
+    if (!loaded.Result) {
         loaded.Model = TModel();
+        loaded.NodeLines.clear();
+    }
     return loaded;
+}
+
+TLoadedModel LoadKGFModel(const std::string& path, TKgfKeep keep, const TProgress& progress) {
+    std::string bytes;
+    std::string error;
+    if (!ReadWholeFile(path, bytes, error))
+        return {{TFileStatus::IoError, error}, TModel(), {}};
+    return ParseKGFModel(bytes, path, keep, progress);
 }
 
 TFileResult LoadKGFFile(const std::string& path, TModel& model, const TProgress& progress) {
