@@ -3,76 +3,11 @@
 #include "base/cp1251.h"
 #include "model/document.h"
 #include "model/links.h"
+#include "model/param_layout.h"
 #include "modelfile/kgf_entry.h"
-
-#include <initializer_list>
 
 namespace korvald {
 namespace {
-
-using TItems = std::initializer_list<const char*>;
-
-const TItems NoItems = {};
-const TItems Law = {"none", "norm", "unif", "expo", "erln", "beta"};
-const TItems Priority = {"none", "prty"};
-const TItems Absolute = {"none", "abs"};
-const TItems Inherit = {"none", "copy"};
-
-struct TSlotLayout {
-    const char* Caption = nullptr; // UTF-8; none for a slot the kind does not use
-    TItems Items = NoItems;        // the items of a drop-down box; none for a text box
-};
-
-struct TParamLayout {
-    ItemKind Kind;
-    const char* Caption;
-    std::array<TSlotLayout, 6> Slots; // slots 1..6
-};
-
-const TParamLayout ParamLayouts[] = {
-    {ItemKind::AG,
-     "AG детализация",
-     {{{"Приоритет:"},
-       {"Закон распределения:", Law},
-       {"Параметр 1:"},
-       {"Параметр 2:"},
-       {"Параметр 3:"}}}},
-    {ItemKind::CR,
-     "Creat детализация",
-     {{{"Семейство:"}, {"Мощность:"}, {"Наследование:", Inherit}}}},
-    {ItemKind::DEL,
-     "Delete детализация",
-     {{{"Диапазон поглощающих, от:"},
-       {"Диапазон поглощающих, до:"},
-       {"Семейство уничтожаемых:"},
-       {"Мощность:"}}}},
-    {ItemKind::Q, "Queue детализация", {{{"Приоритет:", Priority}}}},
-    {ItemKind::S,
-     "Serv детализация",
-     {{{"Число каналов:"},
-       {"Приоритетность:", Absolute},
-       {"Закон распределения:", Law},
-       {"Параметр 1:"},
-       {"Параметр 2:"},
-       {"Параметр 3:"}}}},
-    {ItemKind::AT, "Attach детализация", {{{"Количество:"}, {"Приоритетность:", Priority}}}},
-    {ItemKind::SND,
-     "Send детализация",
-     {{{"Приемник:"}, {"Сумма:"}, {"Приоритетность:", Priority}}}},
-    {ItemKind::PAY,
-     "Pay детализация",
-     {{{"Приемник:"}, {"Сумма:"}, {"Источник:"}, {"Приоритет:", Priority}}}},
-    {ItemKind::RNT,
-     "Rent детализация",
-     {{{"Количество:"}, {"Источник:"}, {"Приоритет:", Priority}}}},
-};
-
-const TParamLayout* LayoutOf(ItemKind kind) {
-    for (const TParamLayout& layout : ParamLayouts)
-        if (layout.Kind == kind)
-            return &layout;
-    return nullptr;
-}
 
 std::string TargetNumber(const TItemRec& rec, int pos) {
     return pos < LinkEnd(rec.OutLinks) ? std::to_string(rec.OutLinks[pos]) : std::string{};
@@ -103,7 +38,7 @@ void SwapFirstOutputs(TEdit& edit, int node) {
 } // namespace
 
 bool HasParamDialog(ItemKind kind) {
-    return LayoutOf(kind) != nullptr;
+    return ParamLayout(kind) != nullptr;
 }
 
 int SelectOrAdd(std::vector<std::string>& items, const std::string& text) {
@@ -117,12 +52,12 @@ int SelectOrAdd(std::vector<std::string>& items, const std::string& text) {
 TNodeParams::TNodeParams(TDocument& document, TQuestionPort& port, int node)
     : Doc(document), Port(port), Node(node) {
     const TItemRec& rec = Doc.Model()[Node];
-    const TParamLayout* layout = LayoutOf(rec.Kind);
+    const TParamLayout* layout = ParamLayout(rec.Kind);
     if (!layout)
         return;
     Caption = Utf8ToCp1251(layout->Caption);
     for (int k = 1; k <= 6; ++k) {
-        const TSlotLayout& slot = layout->Slots[static_cast<std::size_t>(k - 1)];
+        const TParamSlotLayout& slot = layout->Slots[static_cast<std::size_t>(k - 1)];
         if (!slot.Caption)
             continue;
         TParamSlot& shown = Slots[k];
@@ -160,9 +95,7 @@ bool TNodeParams::Ok() {
     for (int k = 1; k <= 6; ++k) {
         if (!Slots[k].Used)
             continue;
-        std::string where = Cp1251ToUtf8(Slots[k].Caption);
-        if (where.ends_with(':'))
-            where.pop_back();
+        const std::string where = Cp1251ToUtf8(ParamName(Doc.Model()[Node].Kind, k));
         std::string problem = Typed.Problem(Slots[k].Text, where);
         if (problem.empty())
             problem = KGFFieldProblem(CutText(Slots[k].Text, ParamWidth), where);

@@ -1,6 +1,7 @@
 #include "model/model_diff.h"
 
 #include "base/cp1251.h"
+#include "model/param_layout.h"
 #include "model/text_diff.h"
 
 #include <map>
@@ -117,10 +118,17 @@ TNodeDiff CompareNodes(const TModel& before, int oldNumber, const TModel& after,
     Compare(diff.Fields, Named("уровень"), std::to_string(old.Level), std::to_string(now.Level));
     Compare(diff.Fields, Named("положение"), Place({old.X, old.Y}), Place({now.X, now.Y}), true);
     Compare(diff.Fields, Named("имя"), old.Name, now.Name);
-    for (int k = 1; k <= 6; ++k)
-        Compare(
-            diff.Fields, [k] { return Text("параметр ") + std::to_string(k); }, old.Params[k],
-            now.Params[k]);
+    // A parameter is named as its dialog names it, by the kind the node has now, or had; a
+    // slot neither kind uses holds nothing the model means.
+    for (int k = 1; k <= 6; ++k) {
+        if (old.Params[k] == now.Params[k])
+            continue;
+        std::string name = ParamName(now.Kind, k);
+        if (name.empty())
+            name = ParamName(old.Kind, k);
+        if (!name.empty())
+            diff.Fields.push_back({std::move(name), old.Params[k], now.Params[k]});
+    }
     Compare(diff.Fields, Named("подуровень"), std::to_string(old.SubLevel),
             std::to_string(now.SubLevel));
     Compare(diff.Fields, Named("вход подуровня"), NodeRef(Renumbered(renumbering, old.SubInput)),

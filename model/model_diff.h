@@ -58,6 +58,8 @@ struct TModelDiff {
     bool Empty() const { return Nodes.empty() && ModelFields.empty() && ModelTexts.empty(); }
 };
 
+// A node's parameters are named as the dialog of its kind names them; slots its kind does not
+// use are left out.
 TModelDiff DiffModels(const TModel& before, const TModel& after);
 
 // One model by meaning, as its difference from nothing: every node with each value a free slot

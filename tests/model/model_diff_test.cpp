@@ -89,8 +89,29 @@ TEST_F(ModelDiffTest, EachChangeOfANodeIsOneField) {
                                         {W("вид"), "S", "K", false},
                                         {W("уровень"), "1", "2", false},
                                         {W("имя"), W("Прибор"), W("Ключ"), false},
-                                        {W("параметр 3"), "none", "7", false},
+                                        // the slot's name under the kind it had
+                                        {W("Закон распределения"), "none", "7", false},
                                     }));
+}
+
+// A parameter is named as the dialog of its kind names it; a slot the kind does not use is no
+// change of the model's meaning.
+TEST_F(ModelDiffTest, ParametersAreNamedAsTheirDialogsNameThem) {
+    b.Model[1].Params[1] = "prty";
+    b.Model[1].Params[2] = "9"; // a Q has one parameter
+    b.Model[2].Params[6] = "2";
+    b.Model[3].Params[1] = "1"; // a P has none
+    b.Model[4].Params[3] = "5";
+    b.Model[4].Params[6] = "5"; // an AG has five
+    const TModelDiff diff = Diff();
+    ASSERT_EQ(diff.Nodes.size(), 3U);
+    EXPECT_EQ(diff.Nodes[0].Fields,
+              (std::vector<TFieldChange>{{W("Приоритет"), "none", "prty", false}}));
+    EXPECT_EQ(diff.Nodes[1].Fields,
+              (std::vector<TFieldChange>{{W("Параметр 3"), "none", "2", false}}));
+    EXPECT_EQ(diff.Nodes[2].Number, 4);
+    EXPECT_EQ(diff.Nodes[2].Fields,
+              (std::vector<TFieldChange>{{W("Параметр 1"), "none", "5", false}}));
 }
 
 TEST_F(ModelDiffTest, LinksAddedAndRemovedWithTheirConditions) {
