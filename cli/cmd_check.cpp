@@ -3,6 +3,7 @@
 #include "base/cp1251.h"
 #include "generator/checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -11,12 +12,14 @@ namespace {
 
 enum class TCheckFormat { Report, Gcc, Json };
 
-constexpr std::string_view FormatFlag = "--format=";
+constexpr std::string_view FormatFlag = "--format";
 
-std::optional<TCheckFormat> ParseFormat(std::string_view value) {
-    if (value == "gcc")
+std::optional<TCheckFormat> ParseFormat(const std::optional<std::string>& value) {
+    if (!value)
+        return TCheckFormat::Report;
+    if (*value == "gcc")
         return TCheckFormat::Gcc;
-    if (value == "json")
+    if (*value == "json")
         return TCheckFormat::Json;
     return std::nullopt;
 }
@@ -33,12 +36,29 @@ std::string_view SeverityWord(TSeverity severity) {
     return "note";
 }
 
-// The lines editors and build logs take apart: the node's number stands where a line number
-// would.
-void PrintGcc(const std::string& path, const std::vector<TFinding>& findings, std::ostream& out) {
+// The line of the model file where the node's record starts, for an editor to jump to.
+int NodeLine(const TLoadedModel& loaded, int node) {
+    const std::vector<int>& lines = loaded.NodeLines;
+    return node >= 0 && static_cast<std::size_t>(node) < lines.size() && lines[node] > 0
+               ? lines[node]
+               : 1;
+}
+
+// The lines editors and build logs take apart: "FILE:LINE: SEVERITY: TEXT".
+void PrintGcc(const std::string& name, const TLoadedModel& loaded,
+              const std::vector<TFinding>& findings, std::ostream& out) {
     for (const TFinding& finding : findings)
-        out << path << ':' << finding.Node << ": " << SeverityWord(finding.Severity) << ": "
-            << Cp1251ToUtf8(finding.Text) << '\n';
+        out << name << ':' << NodeLine(loaded, finding.Node) << ": "
+            << SeverityWord(finding.Severity) << ": " << Cp1251ToUtf8(finding.Text) << '\n';
+}
+
+// A damaged file in the same form, at the line the reader stopped at.
+void PrintGccDamage(const std::string& name, const TFileResult& result, std::ostream& err) {
+    const std::string message = Cp1251ToUtf8(result.Message);
+    const std::string lead = name + ": Строка " + std::to_string(result.Line) + ": ";
+    err << name << ':' << std::max(result.Line, 1)
+        << ": error: " << (message.starts_with(lead) ? message.substr(lead.size()) : message)
+        << '\n';
 }
 
 std::string JsonString(std::string_view utf8) {
@@ -58,49 +78,77 @@ std::string JsonString(std::string_view utf8) {
     return quoted + '"';
 }
 
-void PrintJson(const TModel& model, const std::vector<TFinding>& findings, std::ostream& out) {
-    out << '[';
-    const char* separator = "\n";
-    for (const TFinding& finding : findings) {
-        out << separator << "  {\"severity\": " << JsonString(SeverityWord(finding.Severity))
-            << ", \"node\": " << finding.Node
-            << ", \"kind\": " << JsonString(KindToCode(model[finding.Node].Kind))
-            << ", \"level\": " << finding.Level
-            << ", \"text\": " << JsonString(Cp1251ToUtf8(finding.Text)) << '}';
-        separator = ",\n";
-    }
-    out << (findings.empty() ? "]\n" : "\n]\n");
-}
+// One array for all the models, each finding with the file and line it belongs to.
+class TJsonArray {
+public:
+    explicit TJsonArray(std::ostream& out) : Out(out) { Out << '['; }
+    void Close() { Out << (Separator[0] == ',' ? "\n]\n" : "]\n"); }
 
-int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<TCheckFormat> format = TCheckFormat::Report;
-    std::vector<std::string> files;
-    for (const std::string& arg : args)
-        if (arg.starts_with(FormatFlag))
-            format = ParseFormat(std::string_view(arg).substr(FormatFlag.size()));
-        else
-            files.push_back(arg);
-    if (!format || files.size() != 1) {
-        err << "kgf: неверный вызов\nИспользование: kgf check " << CheckCommand().Args << '\n';
-        return ExitUsage;
+    void Add(const std::string& name, const TLoadedModel& loaded,
+             const std::vector<TFinding>& findings) {
+        for (const TFinding& finding : findings) {
+            Out << Separator << "  {\"severity\": " << JsonString(SeverityWord(finding.Severity))
+                << ", \"node\": " << finding.Node
+                << ", \"kind\": " << JsonString(KindToCode(loaded.Model[finding.Node].Kind))
+                << ", \"level\": " << finding.Level
+                << ", \"text\": " << JsonString(Cp1251ToUtf8(finding.Text))
+                << ", \"file\": " << JsonString(name)
+                << ", \"line\": " << NodeLine(loaded, finding.Node) << '}';
+            Separator = ",\n";
+        }
     }
-    const TLoadedModel& loaded = LoadForCommand(files[0], TKgfKeep::Graph);
-    if (const int status = Report(loaded, err); status != ExitOk)
+
+private:
+    std::ostream& Out;
+    const char* Separator = "\n";
+};
+
+int Check(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::optional<TCheckFormat> format = ParseFormat(args.Value(FormatFlag));
+    if (!format)
+        return UsageError(CheckCommand(), "после --format ожидалось gcc или json", err);
+    const std::vector<std::string>& models = args.Operands;
+    if (const int status = RefuseStandardInputTwice(CheckCommand(), models, err); status != ExitOk)
         return status;
-    const std::vector<TFinding> findings = GraphFindings(loaded.Model);
-    const TCheckReport report = CheckReport(findings);
-    switch (*format) {
-    case TCheckFormat::Report:
-        PrintReport(report, out);
-        break;
-    case TCheckFormat::Gcc:
-        PrintGcc(files[0], findings, out);
-        break;
-    case TCheckFormat::Json:
-        PrintJson(loaded.Model, findings, out);
-        break;
+    std::optional<TJsonArray> json;
+    if (*format == TCheckFormat::Json)
+        json.emplace(out);
+    int worst = ExitOk;
+    bool first = true;
+    for (const std::string& model : models) {
+        const std::string name = InputName(model);
+        const TModelInput& input = LoadForCommand(model, TKgfKeep::Graph);
+        if (*format == TCheckFormat::Gcc && input.Status == ExitDataErr) {
+            PrintGccDamage(name, input.Loaded.Result, err);
+            worst = std::max(worst, input.Status);
+            continue;
+        }
+        if (const int status = Report(input, err); status != ExitOk) {
+            worst = std::max(worst, status);
+            continue;
+        }
+        const std::vector<TFinding> findings = GraphFindings(input.Loaded.Model);
+        const TCheckReport report = CheckReport(findings);
+        worst = std::max(worst, CheckStatus(report.Outcome));
+        switch (*format) {
+        case TCheckFormat::Report:
+            // Several models are told apart as ls tells folders apart.
+            if (models.size() > 1)
+                out << (first ? "" : "\n") << name << ":\n";
+            first = false;
+            PrintReport(report, out);
+            break;
+        case TCheckFormat::Gcc:
+            PrintGcc(name, input.Loaded, findings, out);
+            break;
+        case TCheckFormat::Json:
+            json->Add(name, input.Loaded, findings);
+            break;
+        }
     }
-    return CheckStatus(report.Outcome);
+    if (json)
+        json->Close();
+    return worst;
 }
 
 } // namespace
@@ -124,12 +172,16 @@ int CheckStatus(TCheckOutcome outcome) {
 
 TKgfCommand CheckCommand() {
     return {"check",
-            "MODEL.kgf [--format=gcc|json]",
+            "MODEL.kgf... [--format=gcc|json]",
             "проверить граф модели; код выхода 0 без замечаний, 1 только возможные ошибки, "
-            "2 есть ошибки; --format=gcc — строка на находку «MODEL.kgf:УЗЕЛ: error|warning: "
-            "ТЕКСТ», --format=json — массив объектов {severity, node, kind, level, text}",
+            "2 есть ошибки (нескольких моделей — худший из них, каждая под своим именем); "
+            "--format=gcc — строка на находку «MODEL.kgf:СТРОКА: error|warning: ТЕКСТ» со "
+            "строкой файла, где начинается запись узла (и так же о повреждённом файле), "
+            "--format=json — один массив объектов {severity, node, kind, level, text, file, "
+            "line}",
+            {{FormatFlag, true}},
             1,
-            2,
+            AnyNumber,
             Check};
 }
 

@@ -1,10 +1,10 @@
 #include "cli/commands.h"
 
 #include "base/cp1251.h"
+#include "cli/diff_output.h"
 #include "model/model_diff.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <optional>
 
 namespace korvald {
 namespace {
@@ -14,254 +14,179 @@ constexpr int DiffEqual = 0;
 constexpr int DiffDifferent = 1;
 constexpr int DiffTrouble = 2;
 
-// Git hands an external diff driver the path, then the old file, its hash and mode, then the
-// new file, its hash and mode; a file that one side lacks is /dev/null there.
-constexpr std::size_t GitArgs = 7;
+constexpr std::string_view FormatFlag = "--format";
+constexpr std::string_view IgnorePositionsFlag = "--ignore-positions";
+constexpr std::string_view GitFlag = "--git";
+constexpr std::string_view TextconvFlag = "--textconv";
+
+// A file that one side lacks, as git names it.
 constexpr std::string_view NoFile = "/dev/null";
 
-struct TDiffArgs {
-    std::vector<std::string> Files;
-    bool Json = false;
-    bool IgnorePositions = false;
-    bool Git = false;
-    bool Textconv = false;
+// What git hands an external diff driver: the path, then the old file, its hash and mode, then
+// the new file, its hash and mode; for a renamed file also the new path and git's own lines on
+// the rename ("similarity index 90%", "rename from …"); for a path in the middle of a merge the
+// path alone.
+struct TGitCall {
+    std::string Path;
+    std::string NewPath;
+    std::string OldFile;
+    std::string NewFile;
+    std::string Rename; // git's lines on a rename, empty for none
+    bool Unmerged = false;
 };
 
-std::string U(const std::string& cp1251) {
-    return Cp1251ToUtf8(cp1251);
-}
-
-std::string Quoted(const std::optional<std::string>& value) {
-    return value ? "«" + U(*value) + "»" : "—";
-}
-
-std::string KindName(TNodeDiffKind change) {
-    switch (change) {
-    case TNodeDiffKind::Added:
-        return "добавлен";
-    case TNodeDiffKind::Removed:
-        return "удалён";
-    case TNodeDiffKind::Changed:
-        break;
-    }
-    return "изменён";
-}
-
-void PrintTexts(const std::vector<TTextChange>& texts, std::ostream& out) {
-    for (const TTextChange& text : texts) {
-        out << "  " << U(text.Text) << ":\n";
-        for (const std::string& line : text.Diff)
-            out << "    " << U(line) << '\n';
+std::optional<TGitCall> GitCall(const std::vector<std::string>& args) {
+    switch (args.size()) {
+    case 1:
+        return TGitCall{args[0], args[0], {}, {}, {}, true};
+    case 7:
+        return TGitCall{args[0], args[0], args[1], args[4], {}, false};
+    case 9:
+        return TGitCall{args[0], args[7], args[1], args[4], args[8], false};
+    default:
+        return std::nullopt;
     }
 }
 
-void PrintFields(const std::vector<TFieldChange>& fields, std::ostream& out) {
-    for (const TFieldChange& field : fields) {
-        out << "  " << U(field.Field) << ": ";
-        if (!field.Old)
-            out << "добавлена " << Quoted(field.New) << '\n';
-        else if (!field.New)
-            out << "удалена " << Quoted(field.Old) << '\n';
-        else
-            out << Quoted(field.Old) << " → " << Quoted(field.New) << '\n';
+// One side of a comparison: its bytes as read, and the model they hold when they hold one.
+struct TSide {
+    int Status = ExitOk; // as ReadModel's
+    std::string Bytes;
+    TLoadedModel Loaded;
+
+    bool Damaged() const { return Status == ExitDataErr; }
+};
+
+// A side git leaves empty is a model with no node. What the reader says of a damaged side goes
+// to `err`, as does why a side could not be read at all.
+TSide ReadSide(const std::string& input, std::ostream& err) {
+    TSide side;
+    if (input == NoFile) {
+        side.Loaded.Model = NewModel(0);
+        return side;
     }
+    side.Status = ReadInput(input, side.Bytes, err);
+    if (side.Status != ExitOk)
+        return side;
+    side.Loaded = ParseKGFModel(side.Bytes, InputName(input), TKgfKeep::Everything);
+    if (!side.Loaded.Result.Notice.empty())
+        err << "kgf: " << Cp1251ToUtf8(side.Loaded.Result.Notice) << '\n';
+    side.Status = Report(side.Loaded.Result, err);
+    return side;
 }
 
-void PrintText(const TModelDiff& diff, std::ostream& out) {
-    for (const TNodeDiff& node : diff.Nodes) {
-        out << "Узел " << node.Number << " «" << U(node.Name) << "» (" << KindToCode(node.Kind)
-            << ", уровень " << node.Level << "): ";
-        if (node.MovedOnly()) {
-            // A moved node is one line: its place, or that only its links' bends moved.
-            const auto place = std::find_if(node.Fields.begin(), node.Fields.end(),
-                                            [](const TFieldChange& f) { return f.Old && f.New; });
-            out << "перемещён " << U(*place->Old) << " → " << U(*place->New) << '\n';
-            continue;
-        }
-        out << KindName(node.Change);
-        if (node.OldNumber != node.Number)
-            out << ", прежний номер " << node.OldNumber;
+TModelDiff Compare(const TSide& before, const TSide& after, const TArguments& args) {
+    TModelDiff diff = DiffModels(before.Loaded.Model, after.Loaded.Model);
+    return args.Has(IgnorePositionsFlag) ? WithoutPositions(std::move(diff)) : diff;
+}
+
+// The line that heads the changes of one file, and git's lines on a rename.
+void GitHeading(const TGitCall& call, std::ostream& out) {
+    out << "kgf diff a/" << call.Path << " b/" << call.NewPath << '\n' << call.Rename;
+    if (!call.Rename.empty() && !call.Rename.ends_with('\n'))
         out << '\n';
-        PrintFields(node.Fields, out);
-        PrintTexts(node.Texts, out);
-    }
-    if (!diff.ModelFields.empty() || !diff.ModelTexts.empty()) {
-        out << "Модель:\n";
-        PrintFields(diff.ModelFields, out);
-        PrintTexts(diff.ModelTexts, out);
-    }
 }
 
-// One model, one value a line, for git to compare line by line as a textconv filter: each node
-// under a line that names it, so that a change shows with its node.
-void PrintValues(const std::vector<TFieldChange>& fields, const std::vector<TTextChange>& texts,
-                 std::ostream& out) {
-    for (const TFieldChange& field : fields)
-        out << "  " << U(field.Field) << ": " << Quoted(field.New) << '\n';
-    for (const TTextChange& text : texts) {
-        out << "  " << U(text.Text) << ":\n";
-        for (const std::string& line : text.Diff)
-            if (line.starts_with('+'))
-                out << "    " << U(line.substr(1)) << '\n';
-    }
-}
-
-void PrintListing(const TModelDiff& description, std::ostream& out) {
-    for (const TNodeDiff& node : description.Nodes) {
-        out << "Узел " << node.Number << " «" << U(node.Name) << "» (" << KindToCode(node.Kind)
-            << ", уровень " << node.Level << ")\n";
-        PrintValues(node.Fields, node.Texts, out);
-    }
-    out << "Модель:\n";
-    PrintValues(description.ModelFields, description.ModelTexts, out);
-}
-
-std::string Json(const std::string& cp1251) {
-    std::string text = "\"";
-    for (const char c : Cp1251ToUtf8(cp1251)) {
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-            text += escape;
-        } else {
-            text += c;
-        }
-    }
-    return text + '"';
-}
-
-std::string Json(const std::optional<std::string>& value) {
-    return value ? Json(*value) : "null";
-}
-
-template <typename T, typename F>
-void JsonList(const std::vector<T>& items, std::ostream& out, F item) {
-    out << '[';
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        out << (k ? "," : "");
-        item(items[k]);
-    }
-    out << ']';
-}
-
-void JsonChanges(const std::vector<TFieldChange>& fields, const std::vector<TTextChange>& texts,
-                 std::ostream& out) {
-    out << "\"fields\":";
-    JsonList(fields, out, [&](const TFieldChange& field) {
-        out << "{\"field\":" << Json(field.Field) << ",\"old\":" << Json(field.Old)
-            << ",\"new\":" << Json(field.New)
-            << ",\"position\":" << (field.Position ? "true" : "false") << '}';
-    });
-    out << ",\"texts\":";
-    JsonList(texts, out, [&](const TTextChange& text) {
-        out << "{\"text\":" << Json(text.Text) << ",\"diff\":";
-        JsonList(text.Diff, out, [&](const std::string& line) { out << Json(line); });
-        out << '}';
-    });
-}
-
-void PrintJson(const TModelDiff& diff, std::ostream& out) {
-    out << "{\"equal\":" << (diff.Empty() ? "true" : "false") << ",\"nodes\":";
-    JsonList(diff.Nodes, out, [&](const TNodeDiff& node) {
-        const std::string change = node.MovedOnly()                        ? "moved"
-                                   : node.Change == TNodeDiffKind::Added   ? "added"
-                                   : node.Change == TNodeDiffKind::Removed ? "removed"
-                                                                           : "changed";
-        out << "{\"change\":\"" << change << "\",\"number\":" << node.Number
-            << ",\"old_number\":" << node.OldNumber << ",\"name\":" << Json(node.Name)
-            << ",\"kind\":" << Json(KindToCode(node.Kind)) << ",\"level\":" << node.Level << ',';
-        JsonChanges(node.Fields, node.Texts, out);
-        out << '}';
-    });
-    out << ",\"model\":{";
-    JsonChanges(diff.ModelFields, diff.ModelTexts, out);
-    out << "}}\n";
-}
-
-std::optional<TDiffArgs> ParseArgs(const std::vector<std::string>& args) {
-    TDiffArgs parsed;
-    for (const std::string& arg : args) {
-        if (arg == "--format=json")
-            parsed.Json = true;
-        else if (arg == "--format=text")
-            parsed.Json = false;
-        else if (arg == "--ignore-positions")
-            parsed.IgnorePositions = true;
-        else if (arg == "--git")
-            parsed.Git = true;
-        else if (arg == "--textconv")
-            parsed.Textconv = true;
-        else if (arg.starts_with("--"))
-            return std::nullopt;
-        else
-            parsed.Files.push_back(arg);
-    }
-    if (parsed.Git && parsed.Textconv)
-        return std::nullopt;
-    if (parsed.Files.size() != (parsed.Git ? GitArgs : parsed.Textconv ? 1 : 2))
-        return std::nullopt;
-    if (parsed.Git)
-        parsed.Files = {parsed.Files[1], parsed.Files[4], parsed.Files[0]};
-    return parsed;
-}
-
-// A side git leaves empty is a model with no node.
-std::optional<TModel> Load(const std::string& path, std::ostream& err) {
-    if (path == NoFile)
-        return NewModel(0);
-    TLoadedModel loaded = LoadKGFModel(path, TKgfKeep::Everything);
-    if (Report(loaded, err) != ExitOk)
-        return std::nullopt;
-    return std::move(loaded.Model);
-}
-
-int Diff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<TDiffArgs> parsed = ParseArgs(args);
-    if (!parsed) {
-        err << "kgf: неверные аргументы\nИспользование: kgf diff " << DiffCommand().Args << '\n';
-        return ExitUsage;
-    }
-    if (parsed->Textconv) {
-        const std::optional<TModel> model = Load(parsed->Files[0], err);
-        if (!model)
-            return DiffTrouble;
-        PrintListing(DescribeModel(*model), out);
-        out.flush();
+// As git's driver: the status is 0 whenever kgf could say what changed, since git takes any
+// other for a failure. A model that cannot be read (one with merge conflict markers, a damaged
+// one) is compared by its text, so that git goes on working in the middle of a merge.
+int GitDiff(const TGitCall& call, const TArguments& args, bool json, std::ostream& out,
+            std::ostream& err) {
+    if (call.Unmerged) {
+        out << "* " << call.Path << ": слияние не закончено\n";
         return DiffEqual;
     }
-    const std::optional<TModel> before = Load(parsed->Files[0], err);
-    const std::optional<TModel> after = before ? Load(parsed->Files[1], err) : std::nullopt;
-    if (!after)
+    const TSide before = ReadSide(call.OldFile, err);
+    const TSide after = ReadSide(call.NewFile, err);
+    const auto readable = [](const TSide& side) { return side.Status == ExitOk || side.Damaged(); };
+    if (!readable(before) || !readable(after))
         return DiffTrouble;
-    TModelDiff diff = DiffModels(*before, *after);
-    if (parsed->IgnorePositions)
-        diff = WithoutPositions(std::move(diff));
-    if (parsed->Json) {
-        PrintJson(diff, out);
-    } else {
-        if (parsed->Git && !diff.Empty())
-            out << "kgf diff a/" << parsed->Files[2] << " b/" << parsed->Files[2] << '\n';
-        PrintText(diff, out);
+    if (before.Damaged() || after.Damaged()) {
+        err << "kgf: " << call.NewPath << ": модель не читается; различия показаны по тексту\n";
+        if (before.Bytes != after.Bytes || !call.Rename.empty()) {
+            GitHeading(call, out);
+            const auto name = [](const std::string& file, const std::string& side) {
+                return file == NoFile ? std::string(NoFile) : side;
+            };
+            PrintPlainDiff(before.Bytes, after.Bytes, name(call.OldFile, "a/" + call.Path),
+                           name(call.NewFile, "b/" + call.NewPath), out);
+        }
+        return DiffEqual;
     }
-    out.flush();
-    // Git takes any status but 0 from its diff driver for a failure.
-    return diff.Empty() || parsed->Git ? DiffEqual : DiffDifferent;
+    const TModelDiff diff = Compare(before, after, args);
+    if (json) {
+        PrintDiffJson(diff, out);
+    } else if (!diff.Empty() || !call.Rename.empty()) {
+        GitHeading(call, out);
+        PrintDiffText(diff, out);
+    }
+    return DiffEqual;
+}
+
+// One model as git's textconv filter; a file that is no readable model is shown as its text.
+int Textconv(const std::string& input, std::ostream& out, std::ostream& err) {
+    const TSide side = ReadSide(input, err);
+    if (side.Damaged()) {
+        err << "kgf: " << InputName(input) << ": модель не читается; показан текст файла\n";
+        PrintPlainText(side.Bytes, out);
+        return DiffEqual;
+    }
+    if (side.Status != ExitOk)
+        return DiffTrouble;
+    PrintListing(DescribeModel(side.Loaded.Model), out);
+    return DiffEqual;
+}
+
+int Diff(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> format = args.Value(FormatFlag);
+    if (format && *format != "json" && *format != "text")
+        return UsageError(DiffCommand(), "после --format ожидалось text или json", err);
+    const bool json = format == "json";
+    const std::vector<std::string>& files = args.Operands;
+    if (args.Has(GitFlag) && args.Has(TextconvFlag))
+        return UsageError(DiffCommand(), "ключи --git и --textconv не сочетаются", err);
+    if (args.Has(TextconvFlag))
+        return files.size() == 1 ? Textconv(files[0], out, err)
+                                 : UsageError(DiffCommand(), "--textconv — для одной модели", err);
+    if (args.Has(GitFlag)) {
+        const std::optional<TGitCall> call = GitCall(files);
+        return call ? GitDiff(*call, args, json, out, err)
+                    : UsageError(DiffCommand(), "git передаёт 1, 7 или 9 аргументов", err);
+    }
+    if (files.size() != 2)
+        return UsageError(DiffCommand(), "ожидались две модели", err);
+    if (RefuseStandardInputTwice(DiffCommand(), files, err) != ExitOk)
+        return ExitUsage;
+    const TSide before = ReadSide(files[0], err);
+    if (before.Status != ExitOk)
+        return DiffTrouble;
+    const TSide after = ReadSide(files[1], err);
+    if (after.Status != ExitOk)
+        return DiffTrouble;
+    const TModelDiff diff = Compare(before, after, args);
+    if (json)
+        PrintDiffJson(diff, out);
+    else
+        PrintDiffText(diff, out);
+    return diff.Empty() ? DiffEqual : DiffDifferent;
 }
 
 } // namespace
 
 TKgfCommand DiffCommand() {
     return {"diff",
-            "A.kgf B.kgf [--format=json] [--ignore-positions] [--git] | --textconv MODEL.kgf",
-            "различия двух моделей по смыслу: узлы добавленные, удалённые и изменённые, затем "
-            "значения модели; код выхода 0 — модели равны, 1 — различаются, 2 — ошибка чтения; "
-            "--git — вызов git как внешней программы сравнения (семь аргументов git); "
-            "--textconv — одна модель по смыслу, построчно, для textconv в git",
-            2,
-            10,
+            "A.kgf B.kgf [--format=json] [--ignore-positions] | --git ARGS... | "
+            "--textconv MODEL.kgf",
+            "различия двух моделей по смыслу: узлы добавленные, удалённые и изменённые (параметры "
+            "— под именами из окна параметров их вида), затем значения модели; код выхода "
+            "0 — модели равны, 1 — различаются, 2 — ошибка чтения; --git — внешняя программа "
+            "сравнения для git (его 7 аргументов, 9 для переименованного файла, 1 во время "
+            "слияния; модель, которая не читается, сравнивается по тексту); --textconv — одна "
+            "модель по смыслу, построчно, для textconv в git (модель, которая не читается, — "
+            "своим текстом)",
+            {{FormatFlag, true}, {IgnorePositionsFlag}, {GitFlag, false, true}, {TextconvFlag}},
+            1,
+            9,
             Diff};
 }
 

@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include "base/cp1251.h"
-#include "base/safe_file.h"
 #include "model/settings.h"
 #include "modelfile/fragment.h"
 
@@ -13,89 +12,78 @@ namespace {
 
 constexpr std::string_view LevelFlag = "--level";
 
-// The arguments other than "--level N", and N; nullopt (with the usage written) when the level
-// is missing, given twice or no level number.
-std::optional<int> TakeLevel(const std::vector<std::string>& args, std::vector<std::string>& files,
-                             std::string_view usage, std::ostream& err) {
-    std::optional<int> level;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != LevelFlag) {
-            files.push_back(args[i]);
-            continue;
-        }
-        int value = 0;
-        const std::string& text = i + 1 < args.size() ? args[i + 1] : std::string();
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (level || text.empty() || error != std::errc() || end != text.data() + text.size() ||
-            value < 1 || value > MaxLevel) {
-            err << "kgf: после --level ожидался номер уровня от 1 до " << MaxLevel
-                << "\nИспользование: kgf " << usage << '\n';
-            return std::nullopt;
-        }
-        level = value;
-        ++i;
+// The level the arguments name; nullopt (with the usage written) when it is missing or no
+// level number.
+std::optional<int> TakeLevel(const TArguments& args, const TKgfCommand& command,
+                             std::ostream& err) {
+    const std::optional<std::string> text = args.Value(LevelFlag);
+    if (!text) {
+        UsageError(command, "не указан ключ --level", err);
+        return std::nullopt;
     }
-    if (!level)
-        err << "kgf: не указан ключ --level\nИспользование: kgf " << usage << '\n';
-    return level;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (text->empty() || error != std::errc() || end != text->data() + text->size() || value < 1 ||
+        value > MaxLevel) {
+        UsageError(command,
+                   "после --level ожидался номер уровня от 1 до " + std::to_string(MaxLevel), err);
+        return std::nullopt;
+    }
+    return value;
 }
 
-constexpr std::string_view ExtractUsage = "extract MODEL.kgf --level N OUT.kgff";
-constexpr std::string_view InsertUsage = "insert MODEL.kgf FRAGMENT.kgff --level N OUT.kgf";
-
-int Extract(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> files;
-    const std::optional<int> level = TakeLevel(args, files, ExtractUsage, err);
+int Extract(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::optional<int> level = TakeLevel(args, ExtractCommand(), err);
     if (!level)
         return ExitUsage;
-    if (files.size() != 2) {
-        err << "kgf: неверное число аргументов\nИспользование: kgf " << ExtractUsage << '\n';
-        return ExitUsage;
-    }
-    if (const int status = RefuseInputAsOutput(files[0], files[1], err); status != ExitOk)
+    const std::string& input = args.Operands[0];
+    const std::string& output = args.Operands[1];
+    if (const int status = RefuseInputAsOutput(input, output, err); status != ExitOk)
         return status;
-    const TLoadedModel loaded = LoadKGFModel(files[0], TKgfKeep::Everything);
-    if (const int status = Report(loaded, err); status != ExitOk)
+    const TModelInput read = ReadModel(input, TKgfKeep::Everything);
+    if (const int status = Report(read, err); status != ExitOk)
         return status;
-    const TModel fragment = CutFragment(loaded.Model, LevelNodes(loaded.Model, *level));
-    return WriteOutput(files[1], KGFFragmentText(fragment), out, err);
+    const TModel& model = read.Loaded.Model;
+    const TModel fragment = CutFragment(model, LevelNodes(model, *level));
+    return WriteOutput(output, KGFFragmentText(fragment), out, err);
 }
 
 // The fragment's nodes keep their places; a PAY, RNT or DWN node opens a new level, as the
 // sublevel prompt proposes.
-int Insert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> files;
-    const std::optional<int> level = TakeLevel(args, files, InsertUsage, err);
+int Insert(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::optional<int> level = TakeLevel(args, InsertCommand(), err);
     if (!level)
         return ExitUsage;
-    if (files.size() != 3) {
-        err << "kgf: неверное число аргументов\nИспользование: kgf " << InsertUsage << '\n';
-        return ExitUsage;
-    }
-    for (const std::size_t input : {std::size_t{0}, std::size_t{1}})
-        if (const int status = RefuseInputAsOutput(files[input], files[2], err); status != ExitOk)
-            return status;
-    TLoadedModel loaded = LoadKGFModel(files[0], TKgfKeep::Everything);
-    if (const int status = Report(loaded, err); status != ExitOk)
+    const std::string& input = args.Operands[0];
+    const std::string& piece = args.Operands[1];
+    const std::string& output = args.Operands[2];
+    if (const int status = RefuseStandardInputTwice(InsertCommand(), {input, piece}, err);
+        status != ExitOk)
         return status;
+    for (const std::string& source : {input, piece})
+        if (const int status = RefuseInputAsOutput(source, output, err); status != ExitOk)
+            return status;
+    TModelInput read = ReadModel(input, TKgfKeep::Everything);
+    if (const int status = Report(read, err); status != ExitOk)
+        return status;
+    TModel& model = read.Loaded.Model;
     std::string bytes;
-    std::string error;
-    if (!ReadWholeFile(files[1], bytes, error))
-        return Report(TFileResult{TFileStatus::IoError, error}, err);
+    if (const int status = ReadInput(piece, bytes, err); status != ExitOk)
+        return status;
     TModel fragment;
-    if (TFileResult read = ParseKGFFragment(bytes, fragment); !read) {
-        read.Message = Utf8ToCp1251(files[1]) + ": " + read.Message;
-        return Report(read, err);
+    if (TFileResult parsed = ParseKGFFragment(bytes, fragment); !parsed) {
+        parsed.Message = Utf8ToCp1251(InputName(piece)) + ": " + parsed.Message;
+        return Report(parsed, err);
     }
-    TEdit edit(loaded.Model);
+    TEdit edit(model);
     const TFragmentPlace place{*level, std::nullopt, [](const TItemRec&, int) { return 0; }};
     const TPastedFragment pasted = PasteFragment(edit, TSettings{}.StartNumber, fragment, place);
     if (!pasted.Error.empty())
         return Report(TFileResult{TFileStatus::Damaged, pasted.Error}, err);
-    if (const std::string problem = KGFProblem(loaded.Model); !problem.empty())
-        return Report(TFileResult{TFileStatus::Damaged, Utf8ToCp1251(files[2]) + ": " + problem},
+    if (const std::string problem = KGFProblem(model); !problem.empty())
+        return Report(TFileResult{TFileStatus::Damaged, Utf8ToCp1251(output) + ": " + problem},
                       err);
-    return WriteOutput(files[2], KGFText(loaded.Model), out, err);
+    return WriteOutput(output, KGFText(model), out, err);
 }
 
 } // namespace
@@ -105,8 +93,9 @@ TKgfCommand ExtractCommand() {
             "MODEL.kgf --level N OUT.kgff",
             "записать узлы уровня N со связями между ними как фрагмент (OUT.kgff «-» — "
             "стандартный вывод)",
-            4,
-            4,
+            {{LevelFlag, true}},
+            2,
+            2,
             Extract};
 }
 
@@ -114,9 +103,10 @@ TKgfCommand InsertCommand() {
     return {"insert",
             "MODEL.kgf FRAGMENT.kgff --level N OUT.kgf",
             "вставить фрагмент на уровень N новыми узлами и записать модель (OUT.kgf «-» — "
-            "стандартный вывод)",
-            5,
-            5,
+            "стандартный вывод; FRAGMENT.kgff «-» — стандартный ввод, как и модель)",
+            {{LevelFlag, true}},
+            3,
+            3,
             Insert};
 }
 

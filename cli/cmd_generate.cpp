@@ -5,8 +5,6 @@
 #include "generator/generation.h"
 #include "generator/program.h"
 
-#include <algorithm>
-
 namespace korvald {
 namespace {
 
@@ -42,29 +40,23 @@ private:
     std::ostream& Err;
 };
 
-int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> files;
-    std::copy_if(args.begin(), args.end(), std::back_inserter(files),
-                 [](const std::string& arg) { return arg != ForceFlag; });
-    const bool force = files.size() < args.size();
-    if (files.size() != 2) {
-        err << "kgf: неверное число аргументов\nИспользование: kgf generate MODEL.kgf OUT.cpp "
-               "[--force]\n";
-        return ExitUsage;
-    }
-    if (const int status = RefuseInputAsOutput(files[0], files[1], err); status != ExitOk)
+int Generate(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::string& input = args.Operands[0];
+    const std::string& output = args.Operands[1];
+    if (const int status = RefuseInputAsOutput(input, output, err); status != ExitOk)
         return status;
-    const TLoadedModel& loaded = LoadForCommand(files[0], TKgfKeep::Everything);
-    if (const int status = Report(loaded, err); status != ExitOk)
+    const TModelInput& read = LoadForCommand(input, TKgfKeep::Everything);
+    if (const int status = Report(read, err); status != ExitOk)
         return status;
-    const TModel& model = loaded.Model;
+    const TModel& model = read.Loaded.Model;
     const TCheckReport report = CheckGraph(model);
-    // Standard output carries the program alone.
-    PrintReport(report, files[1] == StandardOutput ? err : out);
-    TForcePort port(force, err);
+    // Standard output is for the program alone, wherever it goes; the report is a word to the
+    // user.
+    PrintReport(report, err);
+    TForcePort port(args.Has(ForceFlag), err);
     if (!MayGenerate(report.Outcome, port))
         return CheckStatus(report.Outcome);
-    return WriteOutput(files[1], ProgramText(model), out, err);
+    return WriteOutput(output, ProgramText(model), out, err);
 }
 
 } // namespace
@@ -73,9 +65,11 @@ TKgfCommand GenerateCommand() {
     return {"generate",
             "MODEL.kgf OUT.cpp [--force]",
             "проверить граф и сгенерировать программу на C++ (OUT.cpp «-» — стандартный вывод); "
-            "при возможных ошибках — только с ключом --force",
+            "отчёт проверки — в стандартный поток ошибок; при возможных ошибках — только с "
+            "ключом --force",
+            {{ForceFlag}},
             2,
-            3,
+            2,
             Generate};
 }
 

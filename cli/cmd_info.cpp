@@ -2,6 +2,7 @@
 
 #include "base/cp1251.h"
 
+#include <algorithm>
 #include <map>
 
 namespace korvald {
@@ -20,11 +21,7 @@ std::map<int, int> LevelsInUse(const TModel& model) {
     return levels;
 }
 
-int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const TLoadedModel& loaded = LoadForCommand(args[0], TKgfKeep::Graph);
-    if (const int status = Report(loaded, err); status != ExitOk)
-        return status;
-    const TModel& model = loaded.Model;
+void PrintInfo(const TModel& model, std::ostream& out) {
     out << "Модель: " << Cp1251ToUtf8(model.ModelName) << '\n';
     out << "Узлов: " << CountItems(model) << '\n';
     for (const auto& [level, count] : LevelsInUse(model)) {
@@ -36,18 +33,39 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         out << '\n';
     }
     out << "Переменных: " << model.VarCount << '\n';
-    return ExitOk;
+}
+
+int Info(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string>& models = args.Operands;
+    if (const int status = RefuseStandardInputTwice(InfoCommand(), models, err); status != ExitOk)
+        return status;
+    int worst = ExitOk;
+    bool first = true;
+    for (const std::string& model : models) {
+        const TModelInput& input = LoadForCommand(model, TKgfKeep::Graph);
+        const int status = Report(input, err);
+        worst = std::max(worst, status);
+        if (status != ExitOk)
+            continue;
+        // Several models are told apart as ls tells folders apart: a heading and a blank line.
+        if (models.size() > 1)
+            out << (first ? "" : "\n") << InputName(model) << ":\n";
+        first = false;
+        PrintInfo(input.Loaded.Model, out);
+    }
+    return worst;
 }
 
 } // namespace
 
 TKgfCommand InfoCommand() {
     return {"info",
-            "MODEL.kgf",
-            "сводка модели: имя, число узлов, уровни и их владельцы, "
-            "число переменных",
+            "MODEL.kgf...",
+            "сводка модели: имя, число узлов, уровни и их владельцы, число переменных; "
+            "нескольких моделей — каждая под своим именем, код выхода — худший из них",
+            {},
             1,
-            1,
+            AnyNumber,
             Info};
 }
 

@@ -11,12 +11,10 @@ namespace {
 constexpr int SmallestScale = 2;
 constexpr int LargestScale = 400;
 
-struct TRenderArgs {
-    std::vector<std::string> Files;
-    std::optional<int> Level;
-    int Scale = DefaultScale;
-    bool Names = false;
-};
+constexpr std::string_view LevelFlag = "--level";
+constexpr std::string_view ScaleFlag = "--scale";
+constexpr std::string_view NamesFlag = "--names";
+constexpr std::string_view NoNamesFlag = "--no-names";
 
 std::optional<int> Number(const std::string& text) {
     int value = 0;
@@ -26,75 +24,50 @@ std::optional<int> Number(const std::string& text) {
     return value;
 }
 
-// The arguments, or the word on what is wrong with them.
-std::optional<TRenderArgs> ParseArgs(const std::vector<std::string>& args, std::string& problem) {
-    TRenderArgs parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--names") {
-            parsed.Names = true;
-            continue;
-        }
-        if (arg != "--level" && arg != "--scale") {
-            parsed.Files.push_back(arg);
-            continue;
-        }
-        const std::optional<int> value = i + 1 < args.size() ? Number(args[++i]) : std::nullopt;
-        if (arg == "--level") {
-            if (!value || *value < 1) {
-                problem = "номер уровня после --level — целое число от 1";
-                return std::nullopt;
-            }
-            parsed.Level = value;
-        } else {
-            if (!value || *value < SmallestScale || *value > LargestScale) {
-                problem = "масштаб после --scale — целое число от " +
-                          std::to_string(SmallestScale) + " до " + std::to_string(LargestScale);
-                return std::nullopt;
-            }
-            parsed.Scale = *value;
-        }
-    }
-    if (parsed.Files.size() != 2 || !parsed.Level) {
-        problem = "неверные аргументы";
-        return std::nullopt;
-    }
-    return parsed;
-}
-
-int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string problem;
-    const std::optional<TRenderArgs> parsed = ParseArgs(args, problem);
-    if (!parsed) {
-        err << "kgf: " << problem << "\nИспользование: kgf render " << RenderCommand().Args << '\n';
-        return ExitUsage;
-    }
-    if (const int status = RefuseInputAsOutput(parsed->Files[0], parsed->Files[1], err);
-        status != ExitOk)
+int Render(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> levelText = args.Value(LevelFlag);
+    if (!levelText)
+        return UsageError(RenderCommand(), "не указан ключ --level", err);
+    const std::optional<int> level = Number(*levelText);
+    if (!level || *level < 1)
+        return UsageError(RenderCommand(), "номер уровня после --level — целое число от 1", err);
+    const std::optional<int> scale =
+        Number(args.Value(ScaleFlag).value_or(std::to_string(DefaultScale)));
+    if (!scale || *scale < SmallestScale || *scale > LargestScale)
+        return UsageError(RenderCommand(),
+                          "масштаб после --scale — целое число от " +
+                              std::to_string(SmallestScale) + " до " + std::to_string(LargestScale),
+                          err);
+    const std::string& input = args.Operands[0];
+    const std::string& output = args.Operands[1];
+    if (const int status = RefuseInputAsOutput(input, output, err); status != ExitOk)
         return status;
-    const TLoadedModel loaded = LoadKGFModel(parsed->Files[0], TKgfKeep::Graph);
-    if (const int status = Report(loaded, err); status != ExitOk)
+    const TModelInput read = ReadModel(input, TKgfKeep::Graph);
+    if (const int status = Report(read, err); status != ExitOk)
         return status;
-    if (!LevelExists(loaded.Model, *parsed->Level)) {
-        err << "kgf: уровня " << *parsed->Level << " в модели нет\n";
+    const TModel& model = read.Loaded.Model;
+    if (!LevelExists(model, *level)) {
+        err << "kgf: уровня " << *level << " в модели нет\n";
         return ExitUsage;
     }
     TSettings settings;
-    settings.Scale = parsed->Scale;
-    settings.ShowNames = parsed->Names ? FlagOn : FlagOff;
-    return WriteOutput(parsed->Files[1], LevelSvg(loaded.Model, settings, *parsed->Level), out,
-                       err);
+    settings.Scale = *scale;
+    // Names are drawn unless left out, as the window draws them with the shipped settings.
+    settings.ShowNames = args.Last({NamesFlag, NoNamesFlag}) == NoNamesFlag ? FlagOff : FlagOn;
+    return WriteOutput(output, LevelSvg(model, settings, *level), out, err);
 }
 
 } // namespace
 
 TKgfCommand RenderCommand() {
     return {"render",
-            "MODEL.kgf --level N OUT.svg [--scale S] [--names]",
+            "MODEL.kgf --level N OUT.svg [--scale S] [--no-names]",
             "нарисовать весь уровень N в SVG (OUT.svg «-» — стандартный вывод); масштаб S — "
-            "полуразмер фигуры в пикселях, по умолчанию 20; --names — с именами узлов",
-            4,
-            7,
+            "полуразмер фигуры в пикселях, по умолчанию 20; имена узлов рисуются, --no-names — "
+            "без них (--names — с ними)",
+            {{LevelFlag, true}, {ScaleFlag, true}, {NamesFlag}, {NoNamesFlag}},
+            2,
+            2,
             Render};
 }
 

@@ -6,16 +6,18 @@
 namespace korvald {
 namespace {
 
-int Resave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (const int status = RefuseInputAsOutput(args[0], args[1], err); status != ExitOk)
+int Resave(const TArguments& args, std::ostream& out, std::ostream& err) {
+    const std::string& input = args.Operands[0];
+    const std::string& output = args.Operands[1];
+    if (const int status = RefuseInputAsOutput(input, output, err); status != ExitOk)
         return status;
-    const TLoadedModel& loaded = LoadForCommand(args[0], TKgfKeep::Everything);
-    if (const int status = Report(loaded, err); status != ExitOk)
+    const TModelInput& read = LoadForCommand(input, TKgfKeep::Everything);
+    if (const int status = Report(read, err); status != ExitOk)
         return status;
-    if (const std::string problem = KGFProblem(loaded.Model); !problem.empty())
-        return Report(TFileResult{TFileStatus::Damaged, Utf8ToCp1251(args[1]) + ": " + problem},
+    if (const std::string problem = KGFProblem(read.Loaded.Model); !problem.empty())
+        return Report(TFileResult{TFileStatus::Damaged, Utf8ToCp1251(output) + ": " + problem},
                       err);
-    return WriteOutput(args[1], KGFText(loaded.Model), out, err);
+    return WriteOutput(output, KGFText(read.Loaded.Model), out, err);
 }
 
 } // namespace
@@ -24,6 +26,7 @@ TKgfCommand ResaveCommand() {
     return {"resave",
             "MODEL.kgf OUT.kgf",
             "прочитать модель и записать её заново (OUT.kgf «-» — стандартный вывод)",
+            {},
             2,
             2,
             Resave};

@@ -24,56 +24,84 @@ void Help(std::ostream& out) {
         UsageLine(command, out);
         out << "\n      " << command.Summary << '\n';
     }
-    out << "\nКлючи:\n"
+    out << "\nФайл «-» среди входных — стандартный ввод, среди выходных — стандартный вывод.\n"
+           "Ключи стоят где угодно среди аргументов; «--» заканчивает ключи. Ключ со значением\n"
+           "пишется «--level N» или «--level=N».\n"
+           "\nКлючи:\n"
            "  --help     эта справка (после команды: вызов команды)\n"
            "  --version  версия программы\n\n"
-           "Код выхода: 0 успех, 64 неверный вызов, 65 файл повреждён или не является\n"
-           "файлом модели, 71 недостаточно памяти, 74 файл не читается или не записывается.\n";
+           "Код выхода: 0 успех; 1 и 2 — итог проверки (check, generate) или различия (diff);\n"
+           "64 неверный вызов; 65 файл повреждён или не является файлом модели; 66 входной\n"
+           "файл не открывается; 71 недостаточно памяти; 73 выходной файл не создаётся;\n"
+           "74 ошибка чтения или записи (и стандартного вывода), файл слишком велик.\n";
 }
 
-int UsageError(std::string_view problem, std::ostream& err) {
+int NoCommand(std::string_view problem, std::ostream& err) {
     err << "kgf: " << problem << "\nСправка: kgf --help\n";
     return ExitUsage;
+}
+
+// The help of one command: asked for by --help or -h anywhere before "--".
+bool AsksForHelp(const std::vector<std::string>& args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::any_of(args.begin(), end, [](const std::string& arg) { return IsHelp(arg); });
+}
+
+int RunCommand(const TKgfCommand& command, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) {
+    if (AsksForHelp(args)) {
+        out << "Использование: ";
+        UsageLine(command, out);
+        out << '\n' << command.Summary << '\n';
+        return ExitOk;
+    }
+    std::string problem;
+    const std::optional<TArguments> parsed = ParseArguments(args, command.Options, problem);
+    if (!parsed)
+        return UsageError(command, problem, err);
+    const std::size_t operands = parsed->Operands.size();
+    if (operands < command.MinOperands || operands > command.MaxOperands)
+        return UsageError(
+            command, operands < command.MinOperands ? "не хватает аргументов" : "лишние аргументы",
+            err);
+    return command.Run(*parsed, out, err);
 }
 
 } // namespace
 
 int RunKgf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty())
-        return UsageError("не указана команда", err);
-    if (IsHelp(args[0])) {
-        Help(out);
-        return ExitOk;
-    }
-    if (args[0] == "--version") {
-        out << "kgf " << KORVALD_VERSION << '\n';
-        return ExitOk;
-    }
-    const auto& commands = KgfCommands();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const TKgfCommand& c) { return c.Name == args[0]; });
-    if (command == commands.end())
-        return UsageError("неизвестная команда «" + args[0] + "»", err);
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (rest.size() == 1 && IsHelp(rest[0])) {
-        out << "Использование: ";
-        UsageLine(*command, out);
-        out << '\n' << command->Summary << '\n';
-        return ExitOk;
-    }
-    if (rest.size() < command->MinArgs || rest.size() > command->MaxArgs) {
-        err << "kgf: неверное число аргументов\nИспользование: ";
-        UsageLine(*command, err);
-        err << '\n';
-        return ExitUsage;
-    }
+    int status = ExitOk;
     // Out of memory anywhere ends the run with a word to the user, not with an abort.
     try {
-        return command->Run(rest, out, err);
+        if (args.empty())
+            return NoCommand("не указана команда", err);
+        const auto& commands = KgfCommands();
+        const auto command = std::find_if(commands.begin(), commands.end(),
+                                          [&](const TKgfCommand& c) { return c.Name == args[0]; });
+        if (IsHelp(args[0]))
+            Help(out);
+        else if (args[0] == "--version")
+            out << "kgf " << KORVALD_VERSION << '\n';
+        else if (command == commands.end())
+            return NoCommand(
+                (args[0].starts_with("--") ? "неизвестный ключ «" : "неизвестная команда «") +
+                    args[0] + "»",
+                err);
+        else
+            status = RunCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()),
+                                out, err);
     } catch (const std::bad_alloc&) {
         err << "kgf: недостаточно памяти\n";
         return ExitOsErr;
     }
+    // What was printed must have reached its place: a full disk or a closed pipe is a failure,
+    // not a success that printed nothing.
+    out.flush();
+    if (!out) {
+        err << "kgf: стандартный вывод: запись не удалась\n";
+        return ExitIoErr;
+    }
+    return status;
 }
 
 } // namespace korvald

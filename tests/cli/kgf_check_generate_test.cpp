@@ -61,14 +61,18 @@ TEST(KgfGenerate, PossibleErrorsNeedForce) {
     EXPECT_EQ(check.Status, 1);
     EXPECT_EQ(check.Out, report);
 
+    // Standard output is for results: the report is a word to the user.
     const TRun refused = Kgf({"generate", model, out});
     EXPECT_EQ(refused.Status, 1);
-    EXPECT_EQ(refused.Out, report);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_EQ(refused.Err.rfind(report, 0), 0u) << refused.Err;
     EXPECT_NE(refused.Err.find("--force"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out));
 
     const TRun forced = Kgf({"generate", "--force", model, out});
     EXPECT_EQ(forced.Status, 0) << forced.Err;
+    EXPECT_EQ(forced.Out, "");
+    EXPECT_EQ(forced.Err, report);
     EXPECT_NE(test::ReadBytes(out).find("term(\"Lone\");"), std::string::npos);
 }
 
@@ -83,7 +87,10 @@ TEST(KgfGenerate, ErrorsRefuseEvenWithForce) {
 
     const TRun run = Kgf({"generate", model, out, "--force"});
     EXPECT_EQ(run.Status, 2);
-    EXPECT_EQ(run.Err, "Модель содержит ошибки, не позволяющие выполнить генерацию cpp-файла.\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err,
+              check.Out +
+                  "Модель содержит ошибки, не позволяющие выполнить генерацию cpp-файла.\n");
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -96,8 +103,8 @@ TEST(KgfGenerate, UsageDamageAndUnwritableOutput) {
     EXPECT_EQ(Kgf({"check"}).Status, 64);
     EXPECT_EQ(Kgf({"check", damaged}).Status, 65);
     EXPECT_EQ(Kgf({"generate", damaged, dir.File("x.cpp")}).Status, 65);
-    EXPECT_EQ(Kgf({"check", dir.File("missing.kgf")}).Status, 74);
-    EXPECT_EQ(Kgf({"generate", WorkedModel, dir.File("no/such/folder/x.cpp")}).Status, 74);
+    EXPECT_EQ(Kgf({"check", dir.File("missing.kgf")}).Status, 66);
+    EXPECT_EQ(Kgf({"generate", WorkedModel, dir.File("no/such/folder/x.cpp")}).Status, 73);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
@@ -99,6 +100,7 @@ TEST(KgfCli, ExitStatuses) {
     test::TTempDir dir;
     const std::string bank = std::string(KORVALD_SOURCE_DIR) + "/examples/bank.kgf";
     const std::string missing = dir.File("missing.kgf");
+    const std::string folder = dir.Path().string();
     struct TCase {
         std::vector<std::string> Args;
         int Status;
@@ -108,16 +110,22 @@ TEST(KgfCli, ExitStatuses) {
     const TCase cases[] = {
         {{}, 64, "", "не указана команда"},
         {{"frob"}, 64, "", "неизвестная команда «frob»"},
+        {{"--frob"}, 64, "", "неизвестный ключ «--frob»"},
         {{"info"}, 64, "", "kgf info MODEL.kgf"},
         {{"resave", bank}, 64, "", "kgf resave MODEL.kgf OUT.kgf"},
-        {{"info", bank, bank}, 64, "", "неверное число аргументов"},
+        {{"resave", bank, "a.kgf", "b.kgf"}, 64, "", "лишние аргументы"},
         {{"--help"}, 0, "kgf resave MODEL.kgf OUT.kgf", ""},
         {{"info", "--help"}, 0, "kgf info MODEL.kgf", ""},
+        {{"check", bank, "-h"}, 0, "kgf check MODEL.kgf", ""},
         {{"--version"}, 0, "kgf 1.", ""},
-        {{"info", missing}, 74, "", missing + ": "},
-        {{"info", dir.Path().string()}, 74, "", dir.Path().string()},
-        {{"resave", missing, dir.File("out.kgf")}, 74, "", missing},
-        {{"resave", bank, dir.File("no/folder/out.kgf")}, 74, "", dir.File("no/folder/out.kgf")},
+        // An input that cannot be opened, an output that cannot be made.
+        {{"info", missing}, 66, "", missing + ": "},
+        {{"info", folder}, 66, "", folder},
+        {{"resave", missing, dir.File("out.kgf")}, 66, "", missing},
+        {{"diff", bank, missing}, 2, "", missing},
+        {{"insert", bank, missing, "--level", "2", dir.File("out.kgf")}, 66, "", missing},
+        {{"resave", bank, dir.File("no/folder/out.kgf")}, 73, "", dir.File("no/folder/out.kgf")},
+        {{"render", bank, "--level", "1", folder}, 73, "", folder},
         {{"info", std::string(KORVALD_SOURCE_DIR) + "/CMakeLists.txt"}, 65, "", ": Строка "},
     };
     for (const TCase& c : cases) {
@@ -128,6 +136,66 @@ TEST(KgfCli, ExitStatuses) {
         EXPECT_NE(run.Err.find(c.Err), std::string::npos) << call << ": " << run.Err;
         EXPECT_EQ(run.Status == 0, run.Err.empty()) << call;
     }
+}
+
+// Every command tells an option it does not take by its name, wherever it stands, and "--"
+// ends the options.
+TEST(KgfCli, UnknownOptionsAndTheEndOfOptions) {
+    test::TTempDir dir;
+    const std::string bank = std::string(KORVALD_SOURCE_DIR) + "/examples/bank.kgf";
+    const std::string out = dir.File("out");
+    const std::vector<std::string> calls[] = {
+        {"info", bank, "--frce"},
+        {"check", "--frce", bank},
+        {"generate", bank, "--frce", out},
+        {"resave", bank, out, "--frce"},
+        {"render", bank, "--level", "1", out, "--frce"},
+        {"diff", "--frce", bank, bank},
+        {"extract", bank, "--level", "1", out, "--frce"},
+        {"insert", bank, bank, "--level", "1", out, "--frce"},
+        {"generate", bank, out, "--force=yes"},
+    };
+    for (const std::vector<std::string>& args : calls) {
+        const TRun run = Kgf(args);
+        const std::string option = *std::find_if(
+            args.begin(), args.end(), [](const auto& arg) { return arg.starts_with("--f"); });
+        EXPECT_EQ(run.Status, 64) << args[0];
+        EXPECT_EQ(run.Err.rfind("kgf: неизвестный ключ «" + option + "»\nИспользование: kgf " +
+                                    args[0] + " ",
+                                0),
+                  0u)
+            << run.Err;
+    }
+    // After "--" an argument is a file, whatever it looks like.
+    const TRun ended = Kgf({"info", "--", "--frce"});
+    EXPECT_EQ(ended.Status, 66);
+    EXPECT_EQ(ended.Err.rfind("kgf: --frce: ", 0), 0u) << ended.Err;
+    EXPECT_EQ(Kgf({"render", "--level=1", "--scale=30", bank, "--", "-"}).Out,
+              Kgf({"render", bank, "--level", "1", "--scale", "30", "-"}).Out);
+}
+
+// Several models: each under its name, as ls lists folders, and the status the worst of them.
+TEST(KgfCli, SeveralModelsEachUnderItsName) {
+    test::TTempDir dir;
+    const std::string bank = std::string(KORVALD_SOURCE_DIR) + "/examples/bank.kgf";
+    const std::string rich = dir.File("rich.kgf");
+    ASSERT_TRUE(SaveKGFFile(test::RichStore(), rich));
+    const std::string missing = dir.File("missing.kgf");
+    const TRun info = Kgf({"info", bank, missing, rich});
+    EXPECT_EQ(info.Status, 66);
+    EXPECT_EQ(info.Out, bank + ":\n" + Kgf({"info", bank}).Out + "\n" + rich + ":\n" +
+                            Kgf({"info", rich}).Out);
+    EXPECT_EQ(info.Err, Kgf({"info", missing}).Err);
+
+    TModel lone = NewModel(0);
+    test::PlaceNode(lone, {ItemKind::T, 0, 0, 1, 0, "Lone"});
+    const std::string warned = dir.File("lone.kgf");
+    ASSERT_TRUE(SaveKGFFile(lone, warned));
+    const TRun check = Kgf({"check", bank, warned});
+    EXPECT_EQ(check.Status, 1);
+    EXPECT_EQ(check.Out, bank + ":\n\n" + warned + ":\n1: Узел N1:Lone не имеет входов\n");
+    EXPECT_EQ(Kgf({"check", warned, bank}).Status, 1);
+    EXPECT_EQ(Kgf({"check", warned, missing, bank}).Status, 66);
 }
 
 TEST(KgfCli, DamagedFilesExitWith65AndTheLine) {

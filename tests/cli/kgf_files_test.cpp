@@ -69,6 +69,83 @@ TEST(KgfFiles, DashIsStandardOutput) {
     EXPECT_FALSE(fs::exists("-"));
 }
 
+// "-" among the inputs is standard input, wherever a model is read; it is read once.
+TEST(KgfFiles, DashIsStandardInput) {
+    test::TTempDir dir;
+    TModel model = NewModel(0);
+    test::PlaceNode(model, {ItemKind::T, 0, 0, 1, 0, "Lone"});
+    const std::string lone = dir.File("lone.kgf");
+    test::WriteBytes(lone, KGFText(model));
+    const std::string damaged = dir.File("damaged.kgf");
+    test::WriteBytes(damaged, "not a model\r\n");
+    const std::string fragment = dir.File("level.kgff");
+    ASSERT_EQ(Kgf({"extract", Bank, "--level", "1", fragment}).Status, 0);
+    struct TCase {
+        std::string Shell;             // the arguments, with what standard input is
+        std::vector<std::string> Same; // the call that answers the same with files alone
+    };
+    const TCase cases[] = {
+        {"info - <'" + Bank + "'", {"info", Bank}},
+        {"check - <'" + lone + "'", {"check", lone}},
+        {"resave - - <'" + Bank + "'", {"resave", Bank, "-"}},
+        {"generate --force - - <'" + lone + "'", {"generate", "--force", lone, "-"}},
+        {"render - --level 1 - <'" + Bank + "'", {"render", Bank, "--level", "1", "-"}},
+        {"diff '" + lone + "' - <'" + Bank + "'", {"diff", lone, Bank}},
+        {"diff --textconv - <'" + lone + "'", {"diff", "--textconv", lone}},
+        {"extract - --level 1 - <'" + Bank + "'", {"extract", Bank, "--level", "1", "-"}},
+        {"insert '" + lone + "' - --level 2 - <'" + fragment + "'",
+         {"insert", lone, fragment, "--level", "2", "-"}},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = ShellKgf(dir, "", c.Shell);
+        const TRun same = Kgf(c.Same);
+        EXPECT_EQ(run.Status, same.Status) << c.Shell << run.Err;
+        EXPECT_EQ(run.Out, same.Out) << c.Shell;
+        EXPECT_EQ(run.Err, same.Err) << c.Shell;
+    }
+    const TRun bad = ShellKgf(dir, "", "info - <'" + damaged + "'");
+    EXPECT_EQ(bad.Status, 65);
+    EXPECT_EQ(bad.Err.rfind("kgf: стандартный ввод: Строка 2: ", 0), 0u) << bad.Err;
+    const TRun twice = ShellKgf(dir, "", "diff - - <'" + Bank + "'");
+    EXPECT_EQ(twice.Status, 64);
+    EXPECT_NE(twice.Err.find("стандартный ввод можно прочитать только один раз"),
+              std::string::npos);
+}
+
+// Whatever a command prints must reach its place: a full disk is a failure, not a success that
+// printed nothing.
+TEST(KgfFiles, FailedWritesOnStandardOutputExit74) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    test::TTempDir dir;
+    // A model the check has a word on.
+    TModel model = NewModel(0);
+    test::PlaceNode(model, {ItemKind::T, 0, 0, 1, 0, "Lone"});
+    const std::string other = dir.File("lone.kgf");
+    test::WriteBytes(other, KGFText(model));
+    for (const std::string& args :
+         {"info '" + Bank + "'", "check '" + other + "'", "diff '" + Bank + "' '" + other + "'",
+          "resave '" + Bank + "' -", "render '" + Bank + "' --level 1 -", std::string("--help")}) {
+        const TRun run = ShellKgf(dir, "", args + " >/dev/full");
+        EXPECT_EQ(run.Status, 74) << args;
+        EXPECT_EQ(run.Err, "kgf: стандартный вывод: запись не удалась\n") << args;
+    }
+}
+
+// An output that cannot be made is 73; one that fails while it is written is 74, and the old
+// file stays whole.
+TEST(KgfFiles, FailedWritesOfAFileExit74) {
+    test::TTempDir dir;
+    const std::string out = dir.File("out.kgf");
+    test::WriteBytes(out, "old");
+    // A limit on the size of a file the process writes, with the signal it would raise ignored.
+    const TRun run =
+        ShellKgf(dir, "ulimit -f 2; trap '' XFSZ;", "resave '" + Bank + "' '" + out + "'");
+    EXPECT_EQ(run.Status, 74) << run.Err;
+    EXPECT_EQ(run.Err.rfind("kgf: " + out + ": ", 0), 0u) << run.Err;
+    EXPECT_EQ(test::ReadBytes(out), "old");
+}
+
 // Under any name that leads to it, the input is never the output.
 TEST(KgfFiles, OutputThatIsTheInputIsRefused) {
     test::TTempDir dir;

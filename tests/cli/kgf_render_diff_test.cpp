@@ -72,6 +72,24 @@ TEST(KgfRender, EmptyLevelsUnknownLevelsAndUsage) {
     EXPECT_EQ(test::ReadBytes(model), test::ReadBytes(Bank));
 }
 
+// Names are drawn unless left out, as the window draws them with the shipped settings.
+TEST(KgfRender, NamesUnlessLeftOut) {
+    const auto texts = [](const TRun& run) {
+        const auto elements = test::ParseXml(run.Out);
+        EXPECT_TRUE(elements) << run.Err;
+        return elements ? test::Elements(*elements, "text").size() : 0U;
+    };
+    const TRun shown = Kgf({"render", Bank, "--level", "1", "-"});
+    ASSERT_EQ(shown.Status, 0) << shown.Err;
+    EXPECT_EQ(Kgf({"render", Bank, "--level", "1", "-", "--names"}).Out, shown.Out);
+    const TRun bare = Kgf({"render", Bank, "--no-names", "--level", "1", "-"});
+    ASSERT_EQ(bare.Status, 0) << bare.Err;
+    // One name for each node of the level.
+    EXPECT_EQ(texts(shown) - texts(bare), LevelNodes(LoadKGFModel(Bank).Model, 1).size());
+    EXPECT_EQ(Kgf({"render", Bank, "--no-names", "--names", "--level", "1", "-"}).Out, shown.Out);
+    EXPECT_EQ(Kgf({"render", Bank, "--names", "--no-names", "--level", "1", "-"}).Out, bare.Out);
+}
+
 // Two versions of one model, saved as files.
 class KgfDiff : public testing::Test {
 protected:
@@ -92,11 +110,12 @@ protected:
         return Kgf(flags);
     }
 
-    // What `git diff` (with `diffArgs`) prints in a scratch repository whose model files take
-    // the kgf driver `driver` sets (the README's lines), once node 2 of the committed model is
-    // renamed.
-    std::optional<std::string> GitDiffOfARename(const std::string& driver,
-                                                const std::string& diffArgs);
+    // git in the scratch repository, kept apart from any configuration of the machine or the
+    // user: a home of its own, no system file. The exit status; standard output in `out`.
+    int Git(const std::string& args, std::string* out = nullptr);
+    // The scratch repository with the model committed, its model files taking the kgf driver
+    // `driver` sets (the README's lines); false when git could not make it.
+    bool Repository(const std::string& driver);
 
     test::TTempDir dir;
     test::TModelBuilder b;
@@ -121,7 +140,7 @@ TEST_F(KgfDiff, ChangesByMeaning) {
     EXPECT_EQ(run.Status, 1) << run.Err;
     EXPECT_EQ(run.Out, "Узел 1 «Очередь» (Q, уровень 1): перемещён (60, 40) → (80, 40)\n"
                        "Узел 2 «Прибор» (S, уровень 1): изменён\n"
-                       "  параметр 1: «none» → «5»\n"
+                       "  Число каналов: «none» → «5»\n"
                        "  текст узла:\n"
                        "    @@ -1,1 +1,1 @@\n"
                        "    -a = 1;\n"
@@ -172,39 +191,29 @@ TEST_F(KgfDiff, DamagedOrMissingFileIsTrouble) {
     EXPECT_EQ(Kgf({"diff", Bank, Bank, "--format=xml"}).Status, 64);
 }
 
-// A textconv listing names every node with its values, a link by the node it goes to.
+// A textconv listing names every node with its values, a parameter as its dialog names it, a
+// link by the node it goes to.
 TEST_F(KgfDiff, TextconvListsOneModelByMeaning) {
     EXPECT_TRUE(SaveKGFFile(before, dir.File("a.kgf")));
     const TRun run = Kgf({"diff", "--textconv", dir.File("a.kgf")});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "Узел 1 «Очередь» (Q, уровень 1)\n"
                        "  положение: «(60, 40)»\n"
-                       "  параметр 1: «none»\n"
-                       "  параметр 2: «none»\n"
-                       "  параметр 3: «none»\n"
-                       "  параметр 4: «none»\n"
-                       "  параметр 5: «none»\n"
-                       "  параметр 6: «none»\n"
+                       "  Приоритет: «none»\n"
                        "  связь на 2: «1»\n"
                        "Узел 2 «Прибор» (S, уровень 1)\n"
                        "  положение: «(120, 40)»\n"
-                       "  параметр 1: «none»\n"
-                       "  параметр 2: «none»\n"
-                       "  параметр 3: «none»\n"
-                       "  параметр 4: «none»\n"
-                       "  параметр 5: «none»\n"
-                       "  параметр 6: «none»\n"
+                       "  Число каналов: «none»\n"
+                       "  Приоритетность: «none»\n"
+                       "  Закон распределения: «none»\n"
+                       "  Параметр 1: «none»\n"
+                       "  Параметр 2: «none»\n"
+                       "  Параметр 3: «none»\n"
                        "  связь на 3: «1»\n"
                        "  текст узла:\n"
                        "    a = 1;\n"
                        "Узел 3 «Выход» (T, уровень 1)\n"
                        "  положение: «(180, 40)»\n"
-                       "  параметр 1: «none»\n"
-                       "  параметр 2: «none»\n"
-                       "  параметр 3: «none»\n"
-                       "  параметр 4: «none»\n"
-                       "  параметр 5: «none»\n"
-                       "  параметр 6: «none»\n"
                        "Модель:\n");
     EXPECT_EQ(Kgf({"diff", "--textconv"}).Status, 64);
     EXPECT_EQ(Kgf({"diff", "--textconv", Bank, Bank}).Status, 64);
@@ -215,44 +224,126 @@ int Shell(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::optional<std::string> KgfDiff::GitDiffOfARename(const std::string& driver,
-                                                     const std::string& diffArgs) {
-    const std::string repo = dir.File("repo");
-    const std::string git = "cd '" + repo + "' && git -c user.name=t -c user.email=t@t ";
-    std::filesystem::create_directory(repo);
-    test::WriteBytes(repo + "/.gitattributes", "*.kgf diff=kgf\n");
-    if (Shell(git + "init -q") != 0 || Shell(git + "config " + driver) != 0 ||
-        !SaveKGFFile(before, repo + "/model.kgf") ||
-        Shell(git + "add . && " + git + "commit -q -m one") != 0)
-        return std::nullopt;
-    b.Model[2].Name = test::W("Касса");
-    const std::string out = dir.File("out");
-    if (!SaveKGFFile(b.Model, repo + "/model.kgf") ||
-        Shell(git + "diff " + diffArgs + " > '" + out + "'") != 0)
-        return std::nullopt;
-    return test::ReadBytes(out);
+int KgfDiff::Git(const std::string& args, std::string* out) {
+    const std::string home = dir.File("home");
+    const std::string written = dir.File("git.out");
+    std::filesystem::create_directories(home);
+    const int status = Shell("cd '" + dir.File("repo") +
+                             "' && env -u GIT_DIR -u GIT_WORK_TREE -u GIT_INDEX_FILE HOME='" +
+                             home + "' XDG_CONFIG_HOME='" + home +
+                             "' GIT_CONFIG_NOSYSTEM=1 git -c "
+                             "user.name=t -c user.email=t@t " +
+                             args + " >'" + written + "' 2>/dev/null");
+    if (out)
+        *out = test::ReadBytes(written);
+    return status;
 }
 
-// The two lines the README gives make git show a model's changes through kgf diff.
+bool KgfDiff::Repository(const std::string& driver) {
+    std::filesystem::create_directory(dir.File("repo"));
+    test::WriteBytes(dir.File("repo/.gitattributes"), "*.kgf diff=kgf\n");
+    return Git("init -q") == 0 && Git("config " + driver) == 0 &&
+           SaveKGFFile(before, dir.File("repo/model.kgf")) && Git("add .") == 0 &&
+           Git("commit -q -m one") == 0;
+}
+
+const std::string GitCommand = "diff.kgf.command '" KORVALD_KGF " diff --git'";
+const std::string GitTextconv = "diff.kgf.textconv '" KORVALD_KGF " diff --textconv'";
+
+bool HasGit() {
+    return Shell("git --version >/dev/null 2>&1") == 0;
+}
+
+// The two lines the README gives make git show a model's changes through kgf diff, a renamed
+// model's too (git then hands the driver nine arguments).
 TEST_F(KgfDiff, GitShowsModelChangesByMeaning) {
-    if (Shell("git --version >/dev/null 2>&1") != 0)
+    if (!HasGit())
         GTEST_SKIP() << "git is not installed";
-    EXPECT_EQ(GitDiffOfARename("diff.kgf.command '" KORVALD_KGF " diff --git'", ""),
-              "kgf diff a/model.kgf b/model.kgf\n"
-              "Узел 2 «Касса» (S, уровень 1): изменён\n"
-              "  имя: «Прибор» → «Касса»\n");
+    ASSERT_TRUE(Repository(GitCommand));
+    b.Model[2].Name = test::W("Касса");
+    ASSERT_TRUE(SaveKGFFile(b.Model, dir.File("repo/model.kgf")));
+    const std::string change = "Узел 2 «Касса» (S, уровень 1): изменён\n"
+                               "  имя: «Прибор» → «Касса»\n";
+    std::string out;
+    EXPECT_EQ(Git("diff", &out), 0);
+    EXPECT_EQ(out, "kgf diff a/model.kgf b/model.kgf\n" + change);
+
+    ASSERT_EQ(Git("mv model.kgf renamed.kgf"), 0);
+    EXPECT_EQ(Git("diff -M HEAD", &out), 0);
+    EXPECT_EQ(out.rfind("kgf diff a/model.kgf b/renamed.kgf\nsimilarity index ", 0), 0u) << out;
+    EXPECT_NE(out.find("\nrename from model.kgf\nrename to renamed.kgf\n"), std::string::npos)
+        << out;
+    EXPECT_TRUE(out.ends_with("\n" + change)) << out;
 }
 
 // With the textconv line of the README instead, git compares the listings line by line.
 TEST_F(KgfDiff, GitComparesTextconvListings) {
-    if (Shell("git --version >/dev/null 2>&1") != 0)
+    if (!HasGit())
         GTEST_SKIP() << "git is not installed";
-    const std::optional<std::string> out =
-        GitDiffOfARename("diff.kgf.textconv '" KORVALD_KGF " diff --textconv'", "-U0");
-    ASSERT_TRUE(out);
-    EXPECT_NE(out->find("\n-Узел 2 «Прибор» (S, уровень 1)\n+Узел 2 «Касса» (S, уровень 1)\n"),
+    ASSERT_TRUE(Repository(GitTextconv));
+    b.Model[2].Name = test::W("Касса");
+    ASSERT_TRUE(SaveKGFFile(b.Model, dir.File("repo/model.kgf")));
+    std::string out;
+    EXPECT_EQ(Git("diff -U0", &out), 0);
+    EXPECT_NE(out.find("\n-Узел 2 «Прибор» (S, уровень 1)\n+Узел 2 «Касса» (S, уровень 1)\n"),
               std::string::npos)
-        << *out;
+        << out;
+}
+
+// In the middle of a merge the model holds conflict markers: both drivers show its text, so that
+// git goes on working.
+TEST_F(KgfDiff, GitKeepsWorkingInAConflictedMerge) {
+    if (!HasGit())
+        GTEST_SKIP() << "git is not installed";
+    ASSERT_TRUE(Repository(GitCommand));
+    const auto commit = [&](const char* name) {
+        b.Model[2].Name = test::W(name);
+        return SaveKGFFile(b.Model, dir.File("repo/model.kgf")) && Git("commit -q -am x") == 0;
+    };
+    ASSERT_EQ(Git("checkout -q -b other"), 0);
+    ASSERT_TRUE(commit("Касса"));
+    ASSERT_EQ(Git("checkout -q -"), 0);
+    ASSERT_TRUE(commit("Склад"));
+    ASSERT_EQ(Git("merge -q other"), 1);
+    ASSERT_NE(test::ReadBytes(dir.File("repo/model.kgf")).find("<<<<<<< "), std::string::npos);
+
+    std::string out;
+    EXPECT_EQ(Git("diff HEAD", &out), 0);
+    EXPECT_EQ(
+        out.rfind("kgf diff a/model.kgf b/model.kgf\n--- a/model.kgf\n+++ b/model.kgf\n@@ ", 0), 0u)
+        << out;
+    EXPECT_NE(out.find("\n+<<<<<<< HEAD\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n+Касса\n"), std::string::npos) << out;
+    // The index holds the path unmerged: git hands the driver the path alone.
+    EXPECT_EQ(Git("diff --cached", &out), 0);
+    EXPECT_EQ(out, "* model.kgf: слияние не закончено\n");
+
+    ASSERT_EQ(Git("config --unset diff.kgf.command"), 0);
+    ASSERT_EQ(Git("config " + GitTextconv), 0);
+    EXPECT_EQ(Git("diff", &out), 0);
+    EXPECT_NE(out.find("++<<<<<<< HEAD\n"), std::string::npos) << out;
+}
+
+// A file that is no model kgf can read stands as its text, in UTF-8 with LF line ends, with a
+// word on standard error; a comparison that is not for git still refuses it.
+TEST_F(KgfDiff, UnreadableModelsAsTextForGit) {
+    const std::string damaged = dir.File("damaged.kgf");
+    test::WriteBytes(damaged, test::W("<<<<<<< HEAD\r\nУзел\r\n"));
+    const TRun textconv = Kgf({"diff", "--textconv", damaged});
+    EXPECT_EQ(textconv.Status, 0);
+    EXPECT_EQ(textconv.Out, "<<<<<<< HEAD\nУзел\n");
+    EXPECT_EQ(textconv.Err.rfind("kgf: " + damaged + ": Строка 3: ", 0), 0u) << textconv.Err;
+    EXPECT_NE(
+        textconv.Err.find("\nkgf: " + damaged + ": модель не читается; показан текст файла\n"),
+        std::string::npos)
+        << textconv.Err;
+
+    const TRun git = Kgf({"diff", "--git", "m.kgf", "/dev/null", ".", ".", damaged, "0", "100644"});
+    EXPECT_EQ(git.Status, 0) << git.Err;
+    EXPECT_EQ(git.Out, "kgf diff a/m.kgf b/m.kgf\n--- /dev/null\n+++ b/m.kgf\n@@ -0,0 +1,2 @@\n"
+                       "+<<<<<<< HEAD\n+Узел\n");
+    EXPECT_EQ(Kgf({"diff", Bank, damaged}).Status, 2);
+    EXPECT_EQ(Kgf({"diff", "--git", "m.kgf", Bank}).Status, 64);
 }
 
 } // namespace
