@@ -103,7 +103,7 @@ TKgfCommand InsertCommand() {
     return {"insert",
             "MODEL.kgf FRAGMENT.kgff --level N OUT.kgf",
             "вставить фрагмент на уровень N новыми узлами и записать модель (OUT.kgf «-» — "
-            "стандартный вывод; FRAGMENT.kgff «-» — стандартный ввод, как и модель)",
+            "стандартный вывод)",
             {{LevelFlag, true}},
             3,
             3,

@@ -63,8 +63,8 @@ TKgfCommand RenderCommand() {
     return {"render",
             "MODEL.kgf --level N OUT.svg [--scale S] [--no-names]",
             "нарисовать весь уровень N в SVG (OUT.svg «-» — стандартный вывод); масштаб S — "
-            "полуразмер фигуры в пикселях, по умолчанию 20; имена узлов рисуются, --no-names — "
-            "без них (--names — с ними)",
+            "полуразмер фигуры в пикселях, по умолчанию 20; с именами узлов, --no-names — без "
+            "них (--names — с ними)",
             {{LevelFlag, true}, {ScaleFlag, true}, {NamesFlag}, {NoNamesFlag}},
             2,
             2,

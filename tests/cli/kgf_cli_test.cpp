@@ -196,6 +196,13 @@ TEST(KgfCli, SeveralModelsEachUnderItsName) {
     EXPECT_EQ(check.Out, bank + ":\n\n" + warned + ":\n1: Узел N1:Lone не имеет входов\n");
     EXPECT_EQ(Kgf({"check", warned, bank}).Status, 1);
     EXPECT_EQ(Kgf({"check", warned, missing, bank}).Status, 66);
+    // The forms for tools name the file on every finding: one array holds them all.
+    const std::string json = Kgf({"check", "--format=json", warned}).Out;
+    const std::string again = dir.File("again.kgf");
+    ASSERT_TRUE(SaveKGFFile(lone, again));
+    std::string both = json.substr(0, json.size() - 3) + ",\n" + json.substr(2);
+    both.replace(both.rfind(warned), warned.size(), again);
+    EXPECT_EQ(Kgf({"check", warned, "--format=json", bank, again}).Out, both);
 }
 
 TEST(KgfCli, DamagedFilesExitWith65AndTheLine) {

@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(first.value(QStringLiteral("level")).toInt(), 1);
         QCOMPARE(first.value(QStringLiteral("text")).toString(),
                  QStringLiteral("Узел N%1:Склад \"A\\B\" не имеет входов").arg(lone));
+        QCOMPARE(first.value(QStringLiteral("file")).toString(), path);
+        QVERIFY(first.value(QStringLiteral("line")).toInt() > 1);
         QCOMPARE(findings[1].toObject().value(QStringLiteral("severity")).toString(),
                  QStringLiteral("error"));
         const QJsonObject last = findings[2].toObject();
