@@ -43,6 +43,7 @@ TKgfCommand RenderCommand();
 TKgfCommand DiffCommand();
 TKgfCommand ExtractCommand();
 TKgfCommand InsertCommand();
+TKgfCommand ReportCommand();
 
 // The exit status for a file result; a failure's message goes to `err` in UTF-8.
 int Report(const TFileResult& result, std::ostream& err);
