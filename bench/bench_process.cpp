@@ -219,6 +219,16 @@ int Main(int argc, char** argv) {
          {KORVALD_KGF, "render", files.Model, "--level", "1", (dir / "level.svg").string()}});
     commands.push_back(
         {"kgf diff, one node changed", {KORVALD_KGF, "diff", files.Model, files.Changed}, 1});
+    // The report against what it is made of: a picture of every level and the listing by
+    // meaning.
+    const std::size_t firstReport = commands.size();
+    commands.push_back(
+        {"kgf report", {KORVALD_KGF, "report", files.Model, (dir / "report.html").string()}});
+    commands.push_back({"kgf diff --textconv", {KORVALD_KGF, "diff", "--textconv", files.Model}});
+    for (int level = 1; level < FirstSublevel; ++level)
+        commands.push_back({"kgf render --names --level " + std::to_string(level),
+                            {KORVALD_KGF, "render", files.Model, "--names", "--level",
+                             std::to_string(level), (dir / "level.svg").string()}});
     std::vector<std::vector<TRun>> runs(commands.size());
     for (int round = -2; round < rounds; ++round) // two rounds to warm the caches
         for (std::size_t c = 0; c < commands.size(); ++c) {
@@ -257,6 +267,10 @@ int Main(int argc, char** argv) {
                 figures[firstPicture].WallMs / figures[firstKgf].WallMs);
     Ratio("kgf diff / two kgf info", figures[firstPicture + 1],
           Sum(figures[firstKgf], figures[firstKgf]), 2);
+    TFigures parts = figures[firstReport + 1];
+    for (int level = 1; level < FirstSublevel; ++level)
+        parts = Sum(parts, figures[firstReport + 1 + static_cast<std::size_t>(level)]);
+    Ratio("kgf report / (9 kgf render + kgf diff --textconv)", figures[firstReport], parts, 2);
 
     std::printf("Peak memory on %ju bytes of empty text lines, one run each:\n",
                 static_cast<std::uintmax_t>(fs::file_size(files.EmptyLines)));

@@ -4,8 +4,8 @@ namespace korvald {
 
 const std::vector<TKgfCommand>& KgfCommands() {
     static const std::vector<TKgfCommand> commands = {
-        InfoCommand(),   ResaveCommand(), CheckCommand(),   GenerateCommand(),
-        RenderCommand(), DiffCommand(),   ExtractCommand(), InsertCommand(),
+        InfoCommand(),   ResaveCommand(), CheckCommand(),   GenerateCommand(), RenderCommand(),
+        ReportCommand(), DiffCommand(),   ExtractCommand(), InsertCommand(),
     };
     return commands;
 }

@@ -50,6 +50,7 @@ TKgfCommand RenderCommand();
 TKgfCommand DiffCommand();
 TKgfCommand ExtractCommand();
 TKgfCommand InsertCommand();
+TKgfCommand ReportCommand();
 
 // "kgf: PROBLEM" and the command's usage line on `err`; the exit status of wrong usage.
 int UsageError(const TKgfCommand& command, std::string_view problem, std::ostream& err);

@@ -16,6 +16,27 @@ inline constexpr std::array<const char*, 7> PrecisionItems = {"none", "1", "2", 
 // The items of the end dialog's editable "Перевод страницы:" box.
 inline constexpr std::array<const char*, 2> PageFeedItems = {"none", "page"};
 
+// A field of the start or end options under the caption its dialog shows it with (UTF-8).
+struct TOptionCaption {
+    int Field; // the position in ModBegOptions or ModEndOptions
+    const char* Caption;
+};
+
+// The start dialog shows the node count and the model's name, then these fields of the start
+// options, then the two model texts; the end dialog shows these fields of the end options.
+inline constexpr const char* ModBegNodesCaption = "Узлы:";
+inline constexpr const char* ModBegNameCaption = "Название:";
+inline constexpr std::array<TOptionCaption, 6> ModBegFieldCaptions = {{{3, "Время:"},
+                                                                       {4, "ПСЧ:"},
+                                                                       {5, "Пространство:"},
+                                                                       {6, "Задержка:"},
+                                                                       {8, "Поток:"},
+                                                                       {9, "Точность:"}}};
+inline constexpr const char* ModelForwardCaption = "Начальный C++ текст:";
+inline constexpr const char* ModelBeginCaption = "C++ текст (инициализация ресурсов):";
+inline constexpr std::array<TOptionCaption, 3> ModEndFieldCaptions = {
+    {{1, "Выходной файл:"}, {3, "Строк в странице:"}, {4, "Перевод страницы:"}}};
+
 // The model start dialog ("ModBeg") without its widgets: the model name, the arguments of the
 // model start call and the two model texts (Windows-1251; a text box holds its lines joined by
 // '\n').

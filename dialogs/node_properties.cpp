@@ -16,42 +16,6 @@ namespace {
 
 constexpr const char* Separator = "-----";
 
-std::string_view ClassCaption(ItemKind kind) {
-    switch (kind) {
-    case ItemKind::AG:
-        return "AG";
-    case ItemKind::T:
-        return "Terminator";
-    case ItemKind::DEL:
-        return "Delete";
-    case ItemKind::CR:
-        return "Create";
-    case ItemKind::Q:
-        return "Queue";
-    case ItemKind::SND:
-        return "Send";
-    case ItemKind::AT:
-        return "Attach";
-    case ItemKind::S:
-        return "Server";
-    case ItemKind::K:
-        return "Key";
-    case ItemKind::M:
-        return "Manager";
-    case ItemKind::D:
-        return "Direct";
-    case ItemKind::PAY:
-        return "Pay";
-    case ItemKind::RNT:
-        return "Rent";
-    case ItemKind::DWN:
-        return "Down";
-    case ItemKind::P:
-        break;
-    }
-    return {};
-}
-
 // The kinds the class list offers for a node of `kind`: those of its figure, a P node none.
 std::vector<ItemKind> ClassKinds(ItemKind kind) {
     std::vector<ItemKind> kinds;
@@ -114,6 +78,42 @@ std::string FirstOf(std::initializer_list<std::string> problems) {
 }
 
 } // namespace
+
+std::string_view ClassCaption(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::AG:
+        return "AG";
+    case ItemKind::T:
+        return "Terminator";
+    case ItemKind::DEL:
+        return "Delete";
+    case ItemKind::CR:
+        return "Create";
+    case ItemKind::Q:
+        return "Queue";
+    case ItemKind::SND:
+        return "Send";
+    case ItemKind::AT:
+        return "Attach";
+    case ItemKind::S:
+        return "Server";
+    case ItemKind::K:
+        return "Key";
+    case ItemKind::M:
+        return "Manager";
+    case ItemKind::D:
+        return "Direct";
+    case ItemKind::PAY:
+        return "Pay";
+    case ItemKind::RNT:
+        return "Rent";
+    case ItemKind::DWN:
+        return "Down";
+    case ItemKind::P:
+        break;
+    }
+    return {};
+}
 
 void TNodeProperties::ShowNumbers() {
     const TModel& model = Doc.Model();

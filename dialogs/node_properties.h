@@ -2,8 +2,10 @@
 
 #include "base/question_port.h"
 #include "base/typed_texts.h"
+#include "model/kinds.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvald {
@@ -22,6 +24,10 @@ struct TPropertyControls {
 
     bool operator==(const TPropertyControls&) const = default;
 };
+
+// A kind as the "Класс:" list names it ("Queue", "Terminator", ...); empty for P, which the
+// list never offers.
+std::string_view ClassCaption(ItemKind kind);
 
 // The tabs of the node's own text.
 inline constexpr int BeforeTab = 0; // "До вхождения в узел": GlobalSource

@@ -125,4 +125,24 @@ std::string LevelSvg(const TModel& model, const TSettings& settings, int level) 
     return canvas.Document(picture.Box);
 }
 
+std::string LinkedLevelSvg(const TModel& model, const TSettings& settings, int level,
+                           const std::string& idPrefix,
+                           const std::function<std::string(int node)>& href) {
+    TSvgCanvas canvas(idPrefix);
+    const TLevelPicture picture = PlanLevelPicture(canvas, model, settings, level);
+    DrawLevelPicture(canvas, model, settings, picture);
+    const int c = settings.Scale;
+    const auto at = [](int centre, int by) { return ClampCoord(std::int64_t{centre} + by); };
+    for (int n = 1; n <= LastSlot(model); ++n) {
+        if (!model.IsNode(n) || model[n].Level != level)
+            continue;
+        const TItemRec& rec = model[n];
+        const int x = ModelToScreenX(rec.X, c);
+        const int y = ModelToScreenY(rec.Y, c);
+        canvas.Link({at(x, -c), at(y, -c), at(x, c + 1), at(y, c + 1)}, href(n),
+                    "N" + std::to_string(n) + " " + KindToCode(rec.Kind) + ": " + rec.Name);
+    }
+    return canvas.Element(picture.Box);
+}
+
 } // namespace korvald

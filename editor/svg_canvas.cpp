@@ -155,7 +155,7 @@ void TSvgCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TSvgCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text) {
-    const std::string id = "clip" + std::to_string(++Clips);
+    const std::string id = IdPrefix + "clip" + std::to_string(++Clips);
     Body += "<clipPath id=\"" + id + "\"><rect x=\"" + Pixel(clip.Left) + "\" y=\"" +
             Pixel(clip.Top) + "\" width=\"" +
             std::to_string(std::max<std::int64_t>(std::int64_t{clip.Right} - clip.Left, 0)) +
@@ -175,14 +175,26 @@ int TSvgCanvas::TextHeight(const std::string&) {
     return static_cast<int>(std::ceil(LineHeight * FontPixels(FontSize())));
 }
 
+void TSvgCanvas::Link(const TRect& box, const std::string& href, const std::string& title) {
+    Body += "<a href=\"" + XmlText(href) + "\"><title>" + XmlText(title) + "</title><rect x=\"" +
+            Pixel(box.Left) + "\" y=\"" + Pixel(box.Top) + "\" width=\"" +
+            std::to_string(std::max<std::int64_t>(std::int64_t{box.Right} - box.Left, 0)) +
+            "\" height=\"" +
+            std::to_string(std::max<std::int64_t>(std::int64_t{box.Bottom} - box.Top, 0)) +
+            "\" fill=\"#FFFFFF\" fill-opacity=\"0\" stroke=\"none\"/></a>\n";
+}
+
 std::string TSvgCanvas::Document(const TRect& box) const {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n" + Element(box);
+}
+
+std::string TSvgCanvas::Element(const TRect& box) const {
     const std::string width = std::to_string(std::int64_t{box.Right} - box.Left);
     const std::string height = std::to_string(std::int64_t{box.Bottom} - box.Top);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           width + "\" height=\"" + height + "\" viewBox=\"" + Pixel(box.Left) + ' ' +
-           Pixel(box.Top) + ' ' + width + ' ' + height +
-           "\" stroke-width=\"1\" xml:space=\"preserve\">\n" + Body + "</svg>\n";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
+           "\" height=\"" + height + "\" viewBox=\"" + Pixel(box.Left) + ' ' + Pixel(box.Top) +
+           ' ' + width + ' ' + height + "\" stroke-width=\"1\" xml:space=\"preserve\">\n" + Body +
+           "</svg>\n";
 }
 
 } // namespace korvald

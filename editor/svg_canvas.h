@@ -3,6 +3,7 @@
 #include "editor/canvas.h"
 
 #include <string>
+#include <utility>
 
 namespace korvald {
 
@@ -15,6 +16,10 @@ namespace korvald {
 // kept: a picture is always drawn in copy mode. The same calls give the same bytes.
 class TSvgCanvas : public TCanvas {
 public:
+    // The ids the picture gives its parts begin with the prefix: several pictures on one page
+    // each need their own.
+    explicit TSvgCanvas(std::string idPrefix = {}) : IdPrefix(std::move(idPrefix)) {}
+
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const TPoint> points) override;
@@ -25,8 +30,15 @@ public:
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
 
+    // An invisible box over the pixels `box` that leads to the address `href` (a fragment of the
+    // page the picture is on), with the title (Windows-1251) a viewer shows over it. Drawn last,
+    // it lies over what was drawn before.
+    void Link(const TRect& box, const std::string& href, const std::string& title);
+
     // The whole document showing the pixels `box` of what was drawn.
     std::string Document(const TRect& box) const;
+    // The same picture as the <svg> element alone, for a page that holds it.
+    std::string Element(const TRect& box) const;
 
 private:
     void FillBox(const TRect& box);
@@ -34,6 +46,7 @@ private:
     std::string Stroke() const;
     std::string Fill() const;
 
+    std::string IdPrefix;
     std::string Body;
     int Clips = 0;
 };

@@ -202,6 +202,12 @@ std::string ProgramText(const TModel& model, const TProgress& progress) {
     return std::move(out.Text);
 }
 
+std::string ProgramStatement(const TModel& model, int n) {
+    const TItemRec& rec = model[n];
+    const bool branches = rec.Kind != ItemKind::AG && !IsSingleStatement(model, rec);
+    return MakeNodeStatement(model, n, branches);
+}
+
 TFileResult MakeKRVFile(const TModel& model, const std::string& path, const TProgress& progress) {
     const std::string text = ProgramText(model, progress);
     std::string error = WriteFileSafely(path, text);

@@ -66,6 +66,7 @@ constexpr std::array<TCommandInfo, CommandCount> Commands{{
      .Caption = "&Печать"},
     {.Command = C::ExportSvg, .Menu = M::File, .Name = "ExportSvg1", .Caption = "&Экспорт в SVG…"},
     {.Command = C::ExportPdf, .Menu = M::File, .Name = "ExportPdf1", .Caption = "Экспорт в &PDF…"},
+    {.Command = C::Report, .Menu = M::File, .Name = "Report1", .Caption = "О&тчёт о модели…"},
     {.Command = C::Exit,
      .Menu = M::File,
      .Separated = true,

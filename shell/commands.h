@@ -20,6 +20,8 @@ enum class TCommand : std::size_t {
     Print,
     ExportSvg,
     ExportPdf,
+    // The report of the whole model, a page for the browser.
+    Report,
     Exit,
     Undo,
     Redo,

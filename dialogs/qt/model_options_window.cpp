@@ -20,6 +20,14 @@ template <std::size_t N> void AddItems(QComboBox* box, const std::array<const ch
         box->addItem(QString::fromUtf8(item));
 }
 
+// The controls of the fields, each under its caption.
+template <std::size_t N>
+void AddRows(QFormLayout* fields, const std::array<TOptionCaption, N>& captions,
+             const std::array<QWidget*, N>& controls) {
+    for (std::size_t i = 0; i < N; ++i)
+        fields->addRow(QString::fromUtf8(captions[i].Caption), controls[i]);
+}
+
 // The OK and "Отмена" buttons under the fields, OK the default.
 void AddButtons(QDialog* window, QVBoxLayout* rows, QPushButton* ok, QPushButton* cancel) {
     auto* buttons = new QHBoxLayout;
@@ -46,20 +54,15 @@ TModBegf::TModBegf(TModBegDialog& dialog, QWidget* parent)
     AddItems(SpaceBox, SpaceItems);
     AddItems(PrecisionBox, PrecisionItems);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Узлы:"), NodesEdit);
-    fields->addRow(QStringLiteral("Название:"), NameEdit);
-    fields->addRow(QStringLiteral("Время:"), TimeEdit);
-    fields->addRow(QStringLiteral("ПСЧ:"), RandomEdit);
-    fields->addRow(QStringLiteral("Пространство:"), SpaceBox);
-    fields->addRow(QStringLiteral("Задержка:"), DelayEdit);
-    fields->addRow(QStringLiteral("Поток:"), FlowEdit);
-    fields->addRow(QStringLiteral("Точность:"), PrecisionBox);
+    fields->addRow(QString::fromUtf8(ModBegNodesCaption), NodesEdit);
+    fields->addRow(QString::fromUtf8(ModBegNameCaption), NameEdit);
+    AddRows(fields, ModBegFieldCaptions,
+            {TimeEdit, RandomEdit, SpaceBox, DelayEdit, FlowEdit, PrecisionBox});
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
-    rows->addWidget(FieldLabel(QStringLiteral("Начальный C++ текст:"), ForwardMemo, this));
+    rows->addWidget(FieldLabel(QString::fromUtf8(ModelForwardCaption), ForwardMemo, this));
     rows->addWidget(ForwardMemo);
-    rows->addWidget(
-        FieldLabel(QStringLiteral("C++ текст (инициализация ресурсов):"), BeginMemo, this));
+    rows->addWidget(FieldLabel(QString::fromUtf8(ModelBeginCaption), BeginMemo, this));
     rows->addWidget(BeginMemo);
     AddButtons(this, rows, BitBtn1, BitBtn2);
     resize(480, 620);
@@ -105,9 +108,7 @@ TModEndf::TModEndf(TModEndDialog& dialog, QWidget* parent)
     PageFeedBox->setInsertPolicy(QComboBox::NoInsert);
     AddItems(PageFeedBox, PageFeedItems);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Выходной файл:"), OutputEdit);
-    fields->addRow(QStringLiteral("Строк в странице:"), LinesEdit);
-    fields->addRow(QStringLiteral("Перевод страницы:"), PageFeedBox);
+    AddRows(fields, ModEndFieldCaptions, {OutputEdit, LinesEdit, PageFeedBox});
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
     AddButtons(this, rows, BitBtn1, BitBtn2);

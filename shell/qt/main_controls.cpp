@@ -15,13 +15,16 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/palette.h"
 #include "shell/qt/problems_dock.h"
+#include "shell/report_command.h"
 #include "shell/zoom_commands.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace korvald {
@@ -44,6 +47,12 @@ constexpr std::size_t Index(auto value) {
 template <typename TLogic, typename... TArgs> void Show(TQuestionPort& port, TArgs&&... args) {
     TLogic dialog(std::forward<TArgs>(args)...);
     port.ShowDialog(dialog);
+}
+
+// The report the user chose to open, in the browser the desktop names.
+void OpenReport(const std::optional<std::string>& path, TQuestionPort& port) {
+    if (path && !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path))))
+        port.ShowError(ReportOpenFailure(*path));
 }
 
 } // namespace
@@ -110,6 +119,10 @@ void TForm1::BindCommands() {
         {TCommand::Print, [this] { PrintLevel(Doc, Questions); }},
         {TCommand::ExportSvg, [this] { ExportLevelSvg(Doc, Questions); }},
         {TCommand::ExportPdf, [this] { ExportLevelPdf(Doc, Questions); }},
+        {TCommand::Report,
+         [this] {
+             OpenReport(WriteModelReport(Doc, Questions, ModelCommands.OwnFile()), Questions);
+         }},
         {TCommand::SelectAll, [this] { SelectAll(Doc); }},
         {TCommand::DeleteSelection, [this] { DeleteSelection(Doc, Questions); }},
         {TCommand::CutSelection, [this] { PutFragment(CutSelection(Doc, Questions)); }},
