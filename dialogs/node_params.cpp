@@ -41,19 +41,6 @@ bool HasParamDialog(ItemKind kind) {
     return ParamLayout(kind) != nullptr;
 }
 
-std::string ParamDialogCaption(ItemKind kind) {
-    const TParamLayout* layout = LayoutOf(kind);
-    return layout ? Utf8ToCp1251(layout->Caption) : std::string();
-}
-
-std::string ParamCaption(ItemKind kind, int slot) {
-    const TParamLayout* layout = LayoutOf(kind);
-    if (!layout || slot < 1 || slot > 6)
-        return {};
-    const char* caption = layout->Slots[static_cast<std::size_t>(slot - 1)].Caption;
-    return caption ? Utf8ToCp1251(caption) : std::string();
-}
-
 int SelectOrAdd(std::vector<std::string>& items, const std::string& text) {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i] == text)

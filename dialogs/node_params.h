@@ -26,11 +26,6 @@ struct TParamSlot {
 // Nine kinds have a parameter dialog; T, K, M, D, DWN and P have none.
 bool HasParamDialog(ItemKind kind);
 
-// The caption of a kind's parameter dialog, and the caption of a slot 1..6 it shows
-// (Windows-1251); empty for a kind without a dialog and for a slot the kind does not use.
-std::string ParamDialogCaption(ItemKind kind);
-std::string ParamCaption(ItemKind kind, int slot);
-
 // The parameter dialog of a node, for every kind that has one: its caption and the slots its
 // kind uses, from one table. Changes go through the document at once, so inside the properties
 // dialog's session they belong to its step.

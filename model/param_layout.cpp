@@ -59,6 +59,11 @@ const TParamLayout* ParamLayout(ItemKind kind) {
     return nullptr;
 }
 
+std::string ParamDialogCaption(ItemKind kind) {
+    const TParamLayout* layout = ParamLayout(kind);
+    return layout ? Utf8ToCp1251(layout->Caption) : std::string();
+}
+
 std::string ParamName(ItemKind kind, int slot) {
     const TParamLayout* layout = ParamLayout(kind);
     if (!layout || slot < 1 || slot > static_cast<int>(layout->Slots.size()))

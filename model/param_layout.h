@@ -24,6 +24,9 @@ struct TParamLayout {
 // Nine kinds have a parameter dialog; T, K, M, D, DWN and P have none and use no parameter.
 const TParamLayout* ParamLayout(ItemKind kind);
 
+// The caption of the kind's parameter dialog (Windows-1251); empty for a kind without one.
+std::string ParamDialogCaption(ItemKind kind);
+
 // A parameter's name (Windows-1251) as its dialog labels it, without the colon: "Приоритет";
 // empty for a slot the kind does not use.
 std::string ParamName(ItemKind kind, int slot);

@@ -8,6 +8,7 @@
 #include "generator/checks.h"
 #include "generator/problems.h"
 #include "generator/program.h"
+#include "model/param_layout.h"
 #include "model/variable_users.h"
 #include "model/variables.h"
 #include "shell/html_text.h"
@@ -508,7 +509,7 @@ private:
         H.Raw("</h4>\n");
         bool any = false;
         for (int k = 1; k <= 6; ++k) {
-            const std::string caption = ParamCaption(rec.Kind, k);
+            const std::string caption = ParamName(rec.Kind, k);
             const std::string& value = rec.Params[k];
             // A slot the kind does not use goes nowhere; it is shown only when it holds
             // something other than what a new node holds.

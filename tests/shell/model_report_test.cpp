@@ -1,11 +1,11 @@
 #include "shell/model_report.h"
 
 #include "base/cp1251.h"
-#include "dialogs/node_params.h"
 #include "generator/checks.h"
 #include "generator/model_builder.h"
 #include "generator/problems.h"
 #include "generator/program.h"
+#include "model/param_layout.h"
 #include "model/variables.h"
 #include "modelfile/kgf_file.h"
 #include "support/report_page.h"
@@ -47,12 +47,12 @@ void ExpectHoldsModel(const TModel& model, const TElements& page) {
         const std::set<std::string> lines = CodeLines(section);
         EXPECT_TRUE(texts.contains(U(rec.Name)));
         for (int k = 1; k <= 6; ++k) {
-            const bool used = !ParamCaption(rec.Kind, k).empty();
+            const bool used = !ParamName(rec.Kind, k).empty();
             if (used || (rec.Params[k] != "none" && !rec.Params[k].empty())) {
                 EXPECT_TRUE(texts.contains(U(rec.Params[k]))) << "parameter " << k;
             }
             if (used) {
-                EXPECT_TRUE(texts.contains(U(ParamCaption(rec.Kind, k))));
+                EXPECT_TRUE(texts.contains(U(ParamName(rec.Kind, k))));
             }
         }
         const TItemTexts& own = model.ItemTexts[n];
