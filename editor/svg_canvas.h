@@ -9,10 +9,11 @@ namespace korvald {
 // A canvas that writes SVG 1.1: shapes as shapes, texts as <text> in UTF-8. Coordinates keep the
 // pixel meaning of the drawing operations: a shape's outline is a one-pixel stroke through the
 // centres of its edge pixels, so the picture lies where the level window puts its pixels. Texts
-// are measured by the average width of the level's serif font, for a picture that does not
-// depend on the fonts of the machine that makes it, and are fitted to that width where they are
-// shown, so that a name stays inside its label whatever font the viewer has. The pen mode is not
-// kept: a picture is always drawn in copy mode. The same calls give the same bytes.
+// are in the serif that stands in for the level's font, at the level window's pixel size, and
+// measured as the window measures them (serif_metrics.h), for a picture that does not depend on the
+// fonts of the machine that makes it; a text cut to a rectangle is cut in the text written, which
+// every viewer shows whole, and only sideways: the rectangle's rows do not cut it. The pen mode is
+// not kept: a picture is always drawn in copy mode. The same calls give the same bytes.
 class TSvgCanvas : public TCanvas {
 public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -29,13 +30,13 @@ public:
     std::string Document(const TRect& box) const;
 
 private:
+    int Pixels() const; // of the font
     void FillBox(const TRect& box);
-    void Text(int x, int y, const std::string& text, const std::string& attributes);
+    void Text(int x, int y, const std::string& text);
     std::string Stroke() const;
     std::string Fill() const;
 
     std::string Body;
-    int Clips = 0;
 };
 
 } // namespace korvald
