@@ -126,9 +126,8 @@ std::string LevelSvg(const TModel& model, const TSettings& settings, int level) 
 }
 
 std::string LinkedLevelSvg(const TModel& model, const TSettings& settings, int level,
-                           const std::string& idPrefix,
                            const std::function<std::string(int node)>& href) {
-    TSvgCanvas canvas(idPrefix);
+    TSvgCanvas canvas;
     const TLevelPicture picture = PlanLevelPicture(canvas, model, settings, level);
     DrawLevelPicture(canvas, model, settings, picture);
     const int c = settings.Scale;

@@ -34,11 +34,9 @@ void DrawLevelPicture(TCanvas& canvas, const TModel& model, const TSettings& set
 // The whole level as an SVG document at the settings' scale, colours and names.
 std::string LevelSvg(const TModel& model, const TSettings& settings, int level);
 
-// The same picture as the <svg> element of a page that shows several: its ids begin with
-// `idPrefix`, and each node's figure leads to the address `href(node)`, its title naming the
-// node.
+// The same picture as the <svg> element of a page that shows several: each node's figure leads
+// to the address `href(node)`, its title naming the node.
 std::string LinkedLevelSvg(const TModel& model, const TSettings& settings, int level,
-                           const std::string& idPrefix,
                            const std::function<std::string(int node)>& href);
 
 } // namespace korvald

@@ -1,24 +1,14 @@
 #include "editor/svg_canvas.h"
 
 #include "base/cp1251.h"
+#include "editor/serif_metrics.h"
+#include "model/coords.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 namespace korvald {
 namespace {
-
-// Em fractions of Times New Roman and its metric twins: the mean advance of digits and letters,
-// the ascent above the baseline and the line height.
-constexpr double AverageAdvance = 0.5;
-constexpr double Ascent = 0.891;
-constexpr double LineHeight = 1.107;
-
-// Points are turned into pixels at 96 dots per inch, as the level window does.
-double FontPixels(int points) {
-    return points * 96.0 / 72.0;
-}
 
 // Coordinates are whole pixels or pixel centres: halves written exactly.
 std::string Half(std::int64_t twice) {
@@ -37,15 +27,6 @@ std::string Pixel(int at) {
 
 std::string Centre(int at) {
     return Half(2 * std::int64_t{at} + 1);
-}
-
-// Whatever the program's locale: a Qt application takes the user's, whose decimal point may be
-// a comma.
-std::string Decimal(double value) {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 std::string Colour(TColor colour) {
@@ -141,38 +122,41 @@ void TSvgCanvas::FillBox(const TRect& box) {
             Fill() + " stroke=\"none\"/>\n";
 }
 
-void TSvgCanvas::Text(int x, int y, const std::string& text, const std::string& attributes) {
-    Body += "<text x=\"" + Pixel(x) + "\" y=\"" + Decimal(y + Ascent * FontPixels(FontSize())) +
-            "\" font-family=\"" + XmlText(FontName()) +
-            ", Times New Roman, Liberation Serif, serif\" font-size=\"" +
-            std::to_string(FontSize()) + "pt\" textLength=\"" + std::to_string(TextWidth(text)) +
-            "\" lengthAdjust=\"spacingAndGlyphs\"" + attributes + ">" + XmlText(text) + "</text>\n";
+int TSvgCanvas::Pixels() const {
+    return FontPixels(FontSize());
+}
+
+// One font family, as a single name: ImageMagick takes a list for another font.
+void TSvgCanvas::Text(int x, int y, const std::string& text) {
+    Body += "<text x=\"" + Pixel(x) + "\" y=\"" +
+            std::to_string(std::int64_t{y} + SerifAscent(Pixels())) + "\" font-family=\"" +
+            SerifFamily + "\" font-size=\"" + Pixel(Pixels()) +
+            "\" fill=\"#000000\" stroke=\"none\">" + XmlText(text) + "</text>\n";
 }
 
 void TSvgCanvas::TextOut(int x, int y, const std::string& text) {
-    FillBox({x, y, x + TextWidth(text), y + TextHeight(text)});
-    Text(x, y, text, {});
+    FillBox({x, y, ClampCoord(std::int64_t{x} + TextWidth(text)),
+             ClampCoord(std::int64_t{y} + TextHeight(text))});
+    Text(x, y, text);
 }
 
+// Viewers lay a text out each in its own way, and some ignore both a clip path on a text and
+// what would fit a text to a width; so the text written is the part of it that fits the clip's
+// width as the canvas measures it, and no viewer has to cut it.
 void TSvgCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text) {
-    const std::string id = IdPrefix + "clip" + std::to_string(++Clips);
-    Body += "<clipPath id=\"" + id + "\"><rect x=\"" + Pixel(clip.Left) + "\" y=\"" +
-            Pixel(clip.Top) + "\" width=\"" +
-            std::to_string(std::max<std::int64_t>(std::int64_t{clip.Right} - clip.Left, 0)) +
-            "\" height=\"" +
-            std::to_string(std::max<std::int64_t>(std::int64_t{clip.Bottom} - clip.Top, 0)) +
-            "\"/></clipPath>\n";
+    std::size_t shown = text.size();
+    while (shown > 0 && std::int64_t{x} + TextWidth(text.substr(0, shown)) > clip.Right)
+        --shown;
     FillBox(clip);
-    Text(x, y, text, " clip-path=\"url(#" + id + ")\"");
+    Text(x, y, text.substr(0, shown));
 }
 
 int TSvgCanvas::TextWidth(const std::string& text) {
-    return static_cast<int>(
-        std::ceil(static_cast<double>(text.size()) * AverageAdvance * FontPixels(FontSize())));
+    return SerifTextWidth(text, Pixels());
 }
 
 int TSvgCanvas::TextHeight(const std::string&) {
-    return static_cast<int>(std::ceil(LineHeight * FontPixels(FontSize())));
+    return SerifHeight(Pixels());
 }
 
 void TSvgCanvas::Link(const TRect& box, const std::string& href, const std::string& title) {

@@ -10,16 +10,13 @@ namespace korvald {
 // A canvas that writes SVG 1.1: shapes as shapes, texts as <text> in UTF-8. Coordinates keep the
 // pixel meaning of the drawing operations: a shape's outline is a one-pixel stroke through the
 // centres of its edge pixels, so the picture lies where the level window puts its pixels. Texts
-// are measured by the average width of the level's serif font, for a picture that does not
-// depend on the fonts of the machine that makes it, and are fitted to that width where they are
-// shown, so that a name stays inside its label whatever font the viewer has. The pen mode is not
-// kept: a picture is always drawn in copy mode. The same calls give the same bytes.
+// are in the serif that stands in for the level's font, at the level window's pixel size, and
+// measured as the window measures them (serif_metrics.h), for a picture that does not depend on the
+// fonts of the machine that makes it; a text cut to a rectangle is cut in the text written, which
+// every viewer shows whole, and only sideways: the rectangle's rows do not cut it. The pen mode is
+// not kept: a picture is always drawn in copy mode. The same calls give the same bytes.
 class TSvgCanvas : public TCanvas {
 public:
-    // The ids the picture gives its parts begin with the prefix: several pictures on one page
-    // each need their own.
-    explicit TSvgCanvas(std::string idPrefix = {}) : IdPrefix(std::move(idPrefix)) {}
-
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const TPoint> points) override;
@@ -41,14 +38,13 @@ public:
     std::string Element(const TRect& box) const;
 
 private:
+    int Pixels() const; // of the font
     void FillBox(const TRect& box);
-    void Text(int x, int y, const std::string& text, const std::string& attributes);
+    void Text(int x, int y, const std::string& text);
     std::string Stroke() const;
     std::string Fill() const;
 
-    std::string IdPrefix;
     std::string Body;
-    int Clips = 0;
 };
 
 } // namespace korvald

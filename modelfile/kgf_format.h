@@ -13,6 +13,8 @@ namespace korvald::kgf {
 inline constexpr std::string_view Eol = "\r\n";
 
 inline constexpr std::string_view VersionLine = "Korvald Graph-File. Version 1.200";
+// How a model file of any version starts: a file is known for a model by it, whatever its name.
+inline constexpr std::string_view ModelFileStart = "Korvald Graph-File. Version ";
 // The first line of a fragment, which holds node blocks and node text blocks only.
 inline constexpr std::string_view FragmentLine = "Korvald Graph-Fragment. Version 1.200";
 inline constexpr std::string_view ModelNameLabel = "Model name:";

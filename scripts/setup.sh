@@ -8,7 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev
     qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n
     clang-format-14
-    dpkg-dev file desktop-file-utils appstream shared-mime-info man-db lintian
+    dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db lintian
+    locales librsvg2-bin imagemagick
     clang-14 libclang-rt-14-dev
 )
 
@@ -21,4 +22,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq "${missing[@]}"
+fi
+
+# The Russian manual pages are read under a Russian locale.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
+    localedef -i ru_RU -c -f UTF-8 ru_RU.UTF-8
 fi

@@ -436,7 +436,7 @@ private:
         } else {
             if (Options.Pictures) {
                 H.Raw("<div class=\"picture\">\n");
-                H.Out += LinkedLevelSvg(Model, Settings, level, "l" + std::to_string(level) + "-",
+                H.Out += LinkedLevelSvg(Model, Settings, level,
                                         [](int node) { return "#" + NodeAnchor(node); });
                 H.Raw("</div>\n");
             }

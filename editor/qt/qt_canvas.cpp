@@ -1,5 +1,6 @@
 #include "editor/qt/qt_canvas.h"
 
+#include "editor/serif_metrics.h"
 #include "model/coords.h"
 
 #include <QPaintDevice>
@@ -42,9 +43,8 @@ QRect Normalised(int x1, int y1, int x2, int y2) {
 
 void RegisterFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman Cyr"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
+                              QString::fromLatin1(SerifFamily));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QString::fromLatin1(SerifFamily));
 }
 
 QColor ToQColor(TColor colour) {

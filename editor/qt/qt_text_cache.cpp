@@ -1,21 +1,15 @@
 #include "editor/qt/qt_text_cache.h"
 
 #include "base/qt/qt_text.h"
+#include "editor/serif_metrics.h"
 
 #include <QFontMetrics>
-
-#include <algorithm>
 
 namespace korvald {
 namespace {
 
 // Enough for the numbers, codes and names of the largest model at a few sizes.
 constexpr std::size_t MaxTexts = 20000;
-
-// Points at 96 dots per inch, rounded to the nearest pixel; never below one pixel.
-int PointsToPixels(int points) {
-    return std::max(1, (4 * points + 1) / 3);
-}
 
 } // namespace
 
@@ -24,7 +18,7 @@ const TQtTextCache::TFont& TQtTextCache::Font(const std::string& name, int point
     if (found != Fonts.end())
         return found->second;
     QFont font(ToQt(name));
-    font.setPixelSize(PointsToPixels(points));
+    font.setPixelSize(FontPixels(points));
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     std::string key = std::to_string(Fonts.size()) + '\0';

@@ -7,7 +7,10 @@
 
 namespace korvald {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("MB"));
+    setDesktopFileName(QStringLiteral("org.korvald.constructor"));
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -7,7 +7,9 @@
 namespace korvald {
 
 // The constructor's application object. Memory running out in any event handler ends the program
-// with a message, through the port while there is one, instead of an abort.
+// with a message, through the port while there is one, instead of an abort. Its windows belong to
+// the desktop file org.korvald.constructor.desktop: Wayland's application id is that file's name,
+// and X11's window class, the application's name "MB", is the file's StartupWMClass.
 class TApplication : public QApplication {
 public:
     static constexpr int OutOfMemoryExit = 71; // EX_OSERR, as the command-line tool

@@ -23,8 +23,6 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 
 int Run(korvald::TApplication& app, const korvald::TCommandLine& command,
         const korvald::TPlaces& places) {
-    QApplication::setApplicationName(QStringLiteral("MB"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvald.constructor"));
     korvald::LoadQtTranslation(app);
     korvald::TDocument document(
         korvald::ReadSettings(places.StartDir, places.DataDirs, places.ConfigDir));

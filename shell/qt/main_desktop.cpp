@@ -3,6 +3,7 @@
 #include "shell/qt/main_window.h"
 
 #include "base/qt/screen_fit.h"
+#include "modelfile/kgf_format.h"
 #include "shell/qt/problems_dock.h"
 #include "shell/qt/status_bar.h"
 #include "shell/recent_files.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,13 +48,22 @@ int MenuBarWidth(const QMenuBar* bar) {
     return width;
 }
 
+// A model file by its name or, under any name, by its first line.
+bool IsModelFile(const QString& path) {
+    if (path.endsWith(QStringLiteral(".kgf"), Qt::CaseInsensitive))
+        return true;
+    QFile file(path);
+    const auto size = static_cast<qint64>(kgf::ModelFileStart.size());
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(size) == QByteArray(kgf::ModelFileStart.data(), size);
+}
+
 // The first local model file among the dragged ones.
 QString DroppedModel(const QMimeData* data) {
     if (!data || !data->hasUrls())
         return {};
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".kgf"), Qt::CaseInsensitive))
+        if (url.isLocalFile() && IsModelFile(url.toLocalFile()))
             return url.toLocalFile();
     return {};
 }

@@ -1,6 +1,7 @@
 #include "base/cp1251.h"
 #include "editor/figures.h"
 #include "editor/level_picture.h"
+#include "editor/serif_metrics.h"
 #include "editor/svg_canvas.h"
 #include "generator/model_builder.h"
 #include "recording_canvas.h"
@@ -89,22 +90,25 @@ void ExpectCall(const TCall& call, const std::vector<TXmlElement>& elements, std
         EXPECT_EQ(line.Number("y2"), centre(a[3]));
         EXPECT_EQ(line.Attributes.at("stroke"), Hex(call.Pen));
     } else {
+        // A text stands on a box of the brush colour, its clip for TextRect (whose width the
+        // canvas measured, as the recording measured its own).
         const bool clipped = call.Name == "TextRect";
-        std::optional<TXmlElement> clip;
-        if (clipped) {
-            next("clipPath");
-            clip = next("rect");
-        }
         const TXmlElement& box = next("rect");
-        EXPECT_EQ(box.Number("x"), clipped ? a[0] : a[0]);
+        EXPECT_EQ(box.Number("x"), a[0]);
         EXPECT_EQ(box.Number("y"), a[1]);
+        if (clipped) {
+            EXPECT_EQ(box.Number("height"), a[3] - a[1]);
+        }
         EXPECT_EQ(box.Attributes.at("fill"), Hex(call.Brush));
         const TXmlElement& text = next("text");
+        const int pixels = FontPixels(call.FontSize);
         EXPECT_EQ(text.Number("x"), clipped ? a[4] : a[0]);
-        EXPECT_GT(text.Number("y"), clipped ? a[5] : a[1]); // the baseline, below the top
-        EXPECT_EQ(text.Attributes.at("font-size"), std::to_string(call.FontSize) + "pt");
-        // Fitted to the width the canvas measured, which the label box was made from.
-        EXPECT_EQ(text.Number("textLength"), (clipped ? *clip : box).Number("width"));
+        EXPECT_EQ(text.Number("y"), (clipped ? a[5] : a[1]) + SerifAscent(pixels));
+        EXPECT_EQ(text.Attributes.at("font-size"), std::to_string(pixels));
+        // Nothing a viewer may ignore cuts the text or fits it to a width: the text itself is
+        // what shows, and a label is as wide as its name, so the name is written whole.
+        EXPECT_FALSE(text.Attributes.contains("textLength"));
+        EXPECT_FALSE(text.Attributes.contains("clip-path"));
         EXPECT_EQ(text.Text, Cp1251ToUtf8(call.Text));
     }
 }
@@ -170,6 +174,39 @@ TEST(SvgCanvasTest, DocumentShowsTheBoxAndEscapesTexts) {
     EXPECT_EQ(elements[2].Text, "a<b>&\"Очередь\"\xEF\xBF\xBD");
 }
 
+// A text wider than its rectangle is cut in the text written, after the last character that
+// fits as the canvas measures it, so that no viewer has to cut it, whatever its font.
+TEST(SvgCanvasTest, TextRectCutsTheTextItself) {
+    const std::string name = test::W("Кладовщик");
+    TSvgCanvas measure;
+    measure.SetFont(FigureFontName, 10);
+    const int whole = measure.TextWidth(name);
+    const int four = measure.TextWidth(name.substr(0, 4));
+    const struct {
+        int Right;
+        const char* Shown;
+    } cases[] = {
+        {10 + whole + 7, "Кладовщик"},
+        {10 + whole, "Кладовщик"},
+        {10 + whole - 1, "Кладовщи"},
+        {10 + four, "Клад"},
+        {10 + four - 1, "Кла"},
+        {10, ""},
+        {4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Right);
+        TSvgCanvas svg;
+        svg.SetFont(FigureFontName, 10);
+        svg.TextRect({10, 20, c.Right, 34}, 10, 20, name);
+        const std::vector<TXmlElement> elements = Parse(svg.Document({0, 0, 100, 50}));
+        const std::vector<TXmlElement> texts = test::Elements(elements, "text");
+        ASSERT_EQ(texts.size(), 1U);
+        EXPECT_EQ(texts[0].Text, c.Shown);
+        EXPECT_FALSE(texts[0].Attributes.contains("textLength"));
+    }
+}
+
 // A program in a locale whose decimal point is a comma still writes SVG numbers with a point.
 TEST(SvgCanvasTest, NumbersIgnoreTheLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
@@ -179,13 +216,12 @@ TEST(SvgCanvasTest, NumbersIgnoreTheLocale) {
     if (!found)
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     TSvgCanvas svg;
-    svg.SetFont(FigureFontName, 10);
-    svg.TextOut(0, 0, "1");
+    svg.Ellipse(0, 0, 4, 5);
     const std::string document = svg.Document({0, 0, 10, 10});
     std::setlocale(LC_NUMERIC, before.c_str());
     const auto elements = test::ParseXml(document);
     ASSERT_TRUE(elements);
-    EXPECT_EQ(test::Elements(*elements, "text").at(0).Attributes.at("y"), "11.88");
+    EXPECT_EQ(test::Elements(*elements, "ellipse").at(0).Attributes.at("rx"), "1.5");
 }
 
 // Level 1: Q 1 at (100, 100) linked to S 2 at (300, 200); level 10, opened by P 3, holds AG 4

@@ -216,12 +216,23 @@ private slots:
     void ADroppedModelFileOpensAsOpenWould() {
         TApp app;
         const std::string path = SavedModel(app.Dir, "dropped.kgf", "Брошенная");
-        Drop(app.Form.get(), {QUrl::fromLocalFile(app.Dir.filePath(QStringLiteral("notes.txt")))},
-             false);
+        const QString notes = app.Dir.filePath(QStringLiteral("notes.txt"));
+        QFile fragment(notes);
+        QVERIFY(fragment.open(QIODevice::WriteOnly));
+        fragment.write("Korvald Graph-Fragment. Version 1.200\r\n");
+        fragment.close();
+        Drop(app.Form.get(), {QUrl::fromLocalFile(notes)}, false);
         app.ExpectFileOp();
         Drop(app.Form.get(), {QUrl::fromLocalFile(QString::fromStdString(path))}, true);
         QCOMPARE(app.Caption(), QStringLiteral("Конструктор Korvald: Брошенная"));
         QCOMPARE(app.Form->ModelCommands.OwnFile(), path);
+
+        // A model is known by its first line too, whatever the file's name.
+        const QString unnamed = app.Dir.filePath(QStringLiteral("модель"));
+        QVERIFY(QFile::copy(QString::fromStdString(path), unnamed));
+        app.ExpectFileOp();
+        Drop(app.Form.get(), {QUrl::fromLocalFile(unnamed)}, true);
+        QCOMPARE(app.Form->ModelCommands.OwnFile(), unnamed.toStdString());
 
         // Over a changed model it asks first, as Open does; Cancel reads nothing.
         app.AddNode(ItemKind::S, 300, 300);

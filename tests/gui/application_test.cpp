@@ -1,10 +1,12 @@
 // The application object of the constructor, with its own main: running out of memory in an
-// event handler ends the program with a message instead of an abort.
+// event handler ends the program with a message instead of an abort, and its windows belong to
+// the desktop file the package installs.
 #include "shell/qt/application.h"
 
 #include "gui/support/gui_support.h"
 
 #include <QEventLoop>
+#include <QFile>
 
 #include <new>
 
@@ -31,6 +33,21 @@ private slots:
         QCOMPARE(port.Errors,
                  std::vector<std::string>{"Недостаточно памяти: программа завершает работу"});
         test::ExpectScripted(port);
+    }
+
+    // Docks find a window's desktop file by Wayland's application id, the desktop file name, or
+    // by X11's window class, whose class part is the application's name.
+    void WindowsBelongToTheDesktopFile() {
+        const QString name = QGuiApplication::desktopFileName();
+        QCOMPARE(name, QStringLiteral("org.korvald.constructor"));
+        QFile file(QStringLiteral(KORVALD_SOURCE_DIR "/packaging/") + name +
+                   QStringLiteral(".desktop"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QStringList wmClass;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("StartupWMClass="))
+                wmClass << QString::fromUtf8(line.mid(line.indexOf('=') + 1));
+        QCOMPARE(wmClass, QStringList{QCoreApplication::applicationName()});
     }
 };
 

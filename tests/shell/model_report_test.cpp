@@ -249,9 +249,8 @@ TEST_F(ModelReportTest, EachFigureLeadsToItsNodeAndPicturesShareNoIds) {
         ASSERT_EQ(test::Elements(section, "svg").size(), 1U);
         const TElements picture = Picture(section);
         EXPECT_EQ(test::AttributeValues(test::Elements(picture, "a"), "href"), nodes);
-        // The names are drawn clipped to their labels, so that every picture has clips, and
-        // ids, of its own.
-        EXPECT_FALSE(test::Elements(picture, "clipPath").empty());
+        // Names are shown by default.
+        EXPECT_FALSE(test::Elements(picture, "text").empty());
     }
     test::ExpectSelfContained(page);
     EXPECT_TRUE(test::Elements(test::ParsePage(Report({"", false, std::nullopt})), "svg").empty());
