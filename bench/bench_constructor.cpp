@@ -1,9 +1,10 @@
 // The constructor on the largest model, offscreen: opening it as a model named on the command
 // line is opened (the file operation window running the load, its OK pressed as soon as it is
 // offered, the document replaced, the level window painted), next to `kgf info` on the same file in
-// this process; and a level window of the whole level while a node is dragged, the window is
-// resized or scrolled, next to a repaint of its whole view.
+// this process; and a level window of the whole level while a node is pressed on and dragged, the
+// window is resized or scrolled, next to a repaint of its whole view.
 #include "large_model.h"
+#include "offscreen_main.h"
 #include "open_model.h"
 
 #include "cli/kgf.h"
@@ -54,8 +55,12 @@ public:
 };
 
 TConstructor& Constructor() {
-    static TConstructor constructor;
-    return constructor;
+    static std::unique_ptr<TConstructor> constructor;
+    if (!constructor) {
+        constructor = std::make_unique<TConstructor>();
+        ReleaseBeforeQuit([] { constructor.reset(); });
+    }
+    return *constructor;
 }
 
 // From the file chosen to the level window painted.
@@ -81,29 +86,44 @@ void BM_KgfInfoInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_KgfInfoInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A level window of 1280 x 1024 showing part of the loaded level, as the user works in it: each
-// step is followed by the events it posted, so that the window is painted through the backing
-// store as on the screen. Next to the steps, a repaint of the whole view drawn afresh.
-Tpaintf* LevelWindowOfLargestModel() {
+// A level window showing part of the loaded level with a client area of `view`, 1280 x 1024
+// unless told, as the user works in it: each step is followed by the events it posted, so that
+// the window is painted through the backing store as on the screen. Next to the steps, a repaint
+// of the whole view drawn afresh.
+Tpaintf* LevelWindowOfLargestModel(QSize view = {1280, 1024}) {
     TConstructor& app = Constructor();
     if (CountItems(app.Doc.Model()) != 999)
         app.Open();
     Tpaintf* window = app.Form->NewestLevelWindow();
-    window->parentWidget()->resize(1290, 1060);
+    QWidget* frame = window->parentWidget();
+    // The scroll bars come and go with the size, and the main window grows to hold the frame: a
+    // part of the window beyond its parent would never be painted.
+    for (int round = 0; round < 3 && window->viewport()->size() != view; ++round) {
+        frame->resize(frame->size() + view - window->viewport()->size());
+        frame->move(0, 0);
+        const QSize area = app.Form->MdiArea->viewport()->size();
+        app.Form->resize(app.Form->size() + (frame->size() - area).expandedTo({0, 0}));
+        QCoreApplication::processEvents();
+    }
     window->ScrollToOrigin({0, 0});
     QCoreApplication::processEvents();
     return window;
 }
 
 void BM_LevelWindowRepainted(benchmark::State& state) {
-    Tpaintf* window = LevelWindowOfLargestModel();
+    Tpaintf* window = LevelWindowOfLargestModel(QSize(state.range(0), state.range(1)));
     for (auto _ : state) {
         window->Refresh();
         QCoreApplication::processEvents();
     }
     state.counters["rebuilds"] = window->Rebuilds();
 }
-BENCHMARK(BM_LevelWindowRepainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelWindowRepainted)
+    ->Args({1280, 1024})
+    ->Args({1357, 1034})
+    ->Args({2000, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The window grown and shrunk by a few pixels: it keeps its picture and draws what it grew by.
 void BM_LevelWindowResized(benchmark::State& state) {
@@ -144,6 +164,33 @@ void SendMouse(Tpaintf* window, QEvent::Type type, TPoint surface) {
 
 // A queue node in view with nine links each way, one of them to the end of the row above.
 constexpr int Dragged = 209;
+
+// A press on a node of the busiest level in a level window of the given client size, until the
+// window has painted what it drew: the level drawn again without the node, the node inverted
+// over it, and the window's update of what that drawing touched. The release that ends the
+// gesture and the repaint after it are not timed. Next to it, BM_LevelWindowRepainted.
+void BM_LevelWindowPressOnNode(benchmark::State& state) {
+    Tpaintf* window = LevelWindowOfLargestModel(QSize(state.range(0), state.range(1)));
+    if (window->viewport()->size() != QSize(state.range(0), state.range(1)))
+        state.SkipWithError("the window could not be given that size");
+    const TItemRec& node = Constructor().Doc.Model()[Dragged];
+    const TPoint centre{node.X, node.Y};
+    SendMouse(window, QEvent::MouseMove, centre);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        SendMouse(window, QEvent::MouseButtonPress, centre);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        SendMouse(window, QEvent::MouseButtonRelease, centre);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LevelWindowPressOnNode)
+    ->Args({1357, 1034})
+    ->Args({2000, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One mouse move of a node drag, 10 pixels to and fro, with the window's update: the node and
 // its links drawn over the picture and the rectangles they cover painted.

@@ -118,7 +118,9 @@ void BM_RubberLinkStep(benchmark::State& state) {
 BENCHMARK(BM_RubberLinkStep)->Arg(Neighbourhood)->Arg(Whole);
 
 // The start of a node drag: the level drawn again without the node, and the node inverted over
-// it; next to it, a full repaint of the same view.
+// it, on the picture alone; next to it, a full repaint of the same view.
+// BM_LevelWindowPressOnNode (bench_constructor.cpp) times the press in the window, its update
+// included.
 void BM_NodeDragStart(benchmark::State& state) {
     TEditingScene scene(Whole);
     const TPoint centre = scene.Centre(Dragged);

@@ -74,14 +74,14 @@ void BM_RepaintAtZoomScales(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintAtZoomScales)->Unit(benchmark::kMillisecond);
 
-// A node moved, and the overview of 240 x 240 pixels drawn afresh...
+// A node moved, and the overview of 240 x 240 pixels laid out and drawn afresh...
 void BM_OverviewAfterMove(benchmark::State& state) {
     TModel model = LargestModel();
     const TSettings settings;
     QImage overview(240, 240, QImage::Format_RGB32);
     for (auto _ : state) {
         model[209].X ^= 8;
-        RenderOverview(overview, model, settings, 1);
+        RenderOverview(overview, model, settings, 1, FitOverview(LevelExtent(model, 1), 240, 240));
         benchmark::DoNotOptimize(overview.constBits());
     }
 }

@@ -15,6 +15,7 @@ using TColor = std::int32_t;
 inline constexpr TColor BlackColor = 0x000000;
 inline constexpr TColor FuchsiaColor = 0xFF00FF;
 inline constexpr TColor MaroonColor = 0x000080;
+inline constexpr TColor WhiteColor = 0xFFFFFF;
 
 // NotXor makes every pixel the inverse of (pen or fill XOR screen), so drawing the same thing twice
 // restores the screen: the rubber band of mouse editing relies on it.

@@ -38,6 +38,12 @@ bool ExportLevelSvg(const TDocument& document, TQuestionPort& port) {
     return WritePicture(*path, LevelSvg(document.Model(), document.Settings(), *level), port);
 }
 
+TSettings PaperSettings(const TSettings& screen) {
+    TSettings paper = screen;
+    paper.BackGround = WhiteColor;
+    return paper;
+}
+
 void PrintLevel(const TDocument& document, TQuestionPort& port) {
     if (const std::optional<int> level = PictureLevel(document, port)) {
         TLevelPrint print(document.Model(), document.Settings(), *level);

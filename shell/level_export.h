@@ -33,8 +33,13 @@ std::optional<int> PictureLevel(const TDocument& document, TQuestionPort& port);
 // cannot be written (the error has been shown).
 bool ExportLevelSvg(const TDocument& document, TQuestionPort& port);
 
-// What the print window prints: the whole level of the model as the display settings draw it.
-// Its window shows the print preview, from which the system's print dialog prints.
+// The settings a print draws with: paper is white, so a print keeps the figures' own colours
+// and leaves the screen's background, under the level and its names, on the screen. The
+// exports keep the screen's colours.
+TSettings PaperSettings(const TSettings& screen);
+
+// What the print window prints: the whole level of the model as the display settings draw it,
+// on paper. Its window shows the print preview, from which the system's print dialog prints.
 class TLevelPrint : public TDialog {
 public:
     TLevelPrint(const TModel& model, const TSettings& settings, int level)

@@ -47,6 +47,31 @@ void MovePixels(const QImage& from, const QRect& source, QImage& to, QPoint targ
     }
 }
 
+// Up to this many boxes, the window shows again exactly what they cover; beyond, the one
+// rectangle round them all. A region grows box by box at a cost of the rectangles it already
+// holds, and a press on a node of a busy level draws every figure and link in view, tens of
+// thousands of boxes that would cost seconds.
+constexpr std::size_t MostBoxes = 256;
+
+QRect ToQRect(const TRect& box) {
+    return QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+}
+
+// What boxes in surface pixels cover of the client area, where the surface's origin lies at
+// `origin`.
+QRegion Covered(const std::vector<TRect>& boxes, QPoint origin) {
+    if (boxes.size() > MostBoxes) {
+        QRect bounds;
+        for (const TRect& box : boxes)
+            bounds |= ToQRect(box);
+        return bounds.translated(origin);
+    }
+    QRegion covered;
+    for (const TRect& box : boxes)
+        covered += ToQRect(box).translated(origin);
+    return covered;
+}
+
 } // namespace
 
 Tpaintf::Tpaintf(TDocumentSignals& document, TLevelEditor& editor, QWidget* parent)
@@ -233,11 +258,7 @@ void Tpaintf::DrawOver(const std::function<void(TCanvas&)>& draw) {
         viewport()->update();
         return;
     }
-    QRegion changed;
-    for (const TRect& box : touched)
-        changed +=
-            QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top).translated(origin);
-    viewport()->update(changed);
+    viewport()->update(Covered(touched, origin));
 }
 
 // The painter is cut to the region the event names, and so is the image drawn.

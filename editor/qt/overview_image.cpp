@@ -1,6 +1,5 @@
 #include "editor/qt/overview_image.h"
 
-#include "editor/overview.h"
 #include "editor/qt/qt_canvas.h"
 
 #include <QPainter>
@@ -8,10 +7,10 @@
 namespace korvald {
 
 void RenderOverview(QImage& image, const TModel& model, const TSettings& settings, int level,
-                    int selected) {
+                    const TOverviewFit& fit, std::span<const int> selected) {
     QPainter painter(&image);
     TQtCanvas canvas(painter);
-    DrawOverview(canvas, model, settings, level, image.width(), selected);
+    DrawOverview(canvas, model, settings, level, fit, selected);
 }
 
 } // namespace korvald

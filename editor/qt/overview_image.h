@@ -1,14 +1,16 @@
 #pragma once
 
-#include "model/settings.h"
-#include "model/store.h"
+#include "editor/overview.h"
 
 #include <QImage>
 
+#include <span>
+
 namespace korvald {
 
-// The overview of a level into a square image the caller keeps, as large as the image is wide.
+// The overview of a level into an image the caller keeps, as the fit lays it out in the image's
+// device-independent pixels.
 void RenderOverview(QImage& image, const TModel& model, const TSettings& settings, int level,
-                    int selected = NoNode);
+                    const TOverviewFit& fit, std::span<const int> selected = {});
 
 } // namespace korvald

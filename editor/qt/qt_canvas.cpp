@@ -39,6 +39,27 @@ QRect Normalised(int x1, int y1, int x2, int y2) {
                  QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
 }
 
+std::uint32_t Rgb(TColor colour) {
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// Device pixels left..right-1 by top..bottom-1, cut to the buffer; NotXor as a line draws it.
+void FillPixels(const TPixelBuffer& pixels, std::int64_t left, std::int64_t top, std::int64_t right,
+                std::int64_t bottom, std::uint32_t colour, bool notXor) {
+    const int x0 = static_cast<int>(std::clamp<std::int64_t>(left, 0, pixels.Width));
+    const int x1 = static_cast<int>(std::clamp<std::int64_t>(right, 0, pixels.Width));
+    const int y0 = static_cast<int>(std::clamp<std::int64_t>(top, 0, pixels.Height));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>(bottom, 0, pixels.Height));
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = pixels.Bits + y * pixels.Stride;
+        if (notXor)
+            for (int x = x0; x < x1; ++x)
+                row[x] = (~colour ^ row[x]) | 0xFF000000u;
+        else
+            std::fill(row + x0, row + x1, colour);
+    }
+}
+
 } // namespace
 
 void RegisterFontSubstitutions() {
@@ -114,6 +135,11 @@ void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const QRect box = Normalised(x1, y1, x2, y2);
     if (box.isEmpty())
         return;
+    if (Ratio() != 1)
+        if (const auto raster = Raster()) {
+            ScaledRectangle(*raster, x1, y1, x2, y2);
+            return;
+        }
     UseMode(PenMode());
     const QColor pen = ToQColor(PenColor());
     if (box.width() <= 2 || box.height() <= 2) {
@@ -125,6 +151,28 @@ void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), pen);
     Painter.fillRect(QRect(box.left(), box.top() + 1, 1, box.height() - 2), pen);
     Painter.fillRect(QRect(box.right(), box.top() + 1, 1, box.height() - 2), pen);
+}
+
+// The rectangle covers the device pixels of its pixels of the drawing, its outline as wide as
+// a line on every side; too narrow for the fill, it is all outline.
+void TQtCanvas::ScaledRectangle(const TRaster& raster, int x1, int y1, int x2, int y2) {
+    const std::int64_t left = raster.EdgeX(std::min(x1, x2));
+    const std::int64_t right = raster.EdgeX(std::max(x1, x2));
+    const std::int64_t top = raster.EdgeY(std::min(y1, y2));
+    const std::int64_t bottom = raster.EdgeY(std::max(y1, y2));
+    const std::int64_t w = raster.OutlineWidth();
+    const std::uint32_t pen = Rgb(PenColor());
+    const bool notXor = PenMode() == TPenMode::NotXor;
+    const TPixelBuffer& pixels = raster.Pixels;
+    if (right - left <= 2 * w || bottom - top <= 2 * w) {
+        FillPixels(pixels, left, top, right, bottom, pen, notXor);
+        return;
+    }
+    FillPixels(pixels, left + w, top + w, right - w, bottom - w, Rgb(BrushColor()), notXor);
+    FillPixels(pixels, left, top, right, top + w, pen, notXor);
+    FillPixels(pixels, left, bottom - w, right, bottom, pen, notXor);
+    FillPixels(pixels, left, top + w, left + w, bottom - w, pen, notXor);
+    FillPixels(pixels, right - w, top + w, right, bottom - w, pen, notXor);
 }
 
 // An aliased outline covers one pixel more than the rectangle's size in each direction.
@@ -296,17 +344,11 @@ void TQtCanvas::DrawLine(TPoint from, TPoint to) {
         // lie near the ends of that range (a node a model file put there), and a line with an
         // end cut so lies wholly outside the picture or is too long for the pixel walk, which
         // leaves it to the painter.
-        // Scaled, the line is as thick as the device pixels of the row (or column) it starts in.
-        const TPoint start = raster->Map(from);
-        const TPoint end = raster->Map(to);
-        const bool flat =
-            std::abs(std::int64_t{end.x} - start.x) >= std::abs(std::int64_t{end.y} - start.y);
-        const int thickness = flat ? raster->EdgeY(std::int64_t{from.y} + 1) - start.y
-                                   : raster->EdgeX(std::int64_t{from.x} + 1) - start.x;
-        const TColor pen = PenColor();
-        if (DrawPixelLine(raster->Pixels, start, end,
-                          qRgb(pen & 0xFF, (pen >> 8) & 0xFF, (pen >> 16) & 0xFF), PenMode(),
-                          thickness))
+        // Scaled, every line is as thick as an ellipse's outline: where a pixel of the drawing
+        // covers one device pixel in some rows and two in others, a line as thick as the row it
+        // starts in would make the runs of one link look uneven.
+        if (DrawPixelLine(raster->Pixels, raster->Map(from), raster->Map(to), Rgb(PenColor()),
+                          PenMode(), raster->OutlineWidth()))
             return;
     }
     UseMode(PenMode());

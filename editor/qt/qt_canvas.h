@@ -30,9 +30,11 @@ QColor ToQColor(TColor colour);
 // at 96 dots per inch, whatever the device.
 // A painter that scales evenly (an image at a high-density screen's device pixel ratio) gets the
 // same drawing at its finer resolution: pixel (x, y) covers the device pixels from
-// round(ratio * x) to round(ratio * (x + 1)), lines and outlines stay one pixel of the drawing
-// wide, unantialiased, and texts are laid out at the device resolution; there the pixels of a
-// small ellipse in NotXor mode take the fill or the outline, each pixel one of them.
+// round(ratio * x) to round(ratio * (x + 1)), lines and outlines are round(ratio) device pixels
+// wide (at least one) wherever they lie, so that at a ratio such as 1.5 no line is thinner in
+// one place than in another, unantialiased, and texts are laid out at the device resolution;
+// there the pixels of a small ellipse in NotXor mode take the fill or the outline, each pixel
+// one of them.
 // The canvas takes over the painter's pen, brush, font, composition mode and render hints; the
 // painter's transform and clip may change between calls. Without a text cache of the caller's
 // the canvas keeps its own.
@@ -75,6 +77,7 @@ private:
     void UsePen(TColor colour);
     void UseBrush(std::optional<TColor> colour);
     std::optional<TRaster> Raster() const;
+    void ScaledRectangle(const TRaster& raster, int x1, int y1, int x2, int y2);
     void DrawLine(TPoint from, TPoint to);
     const QImage& EllipseSprite(QSize size, int lineWidth);
     void CopySprite(const TRaster& raster, const QRect& box);

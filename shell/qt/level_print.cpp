@@ -92,7 +92,7 @@ void PrintLevelPage(QPrinter& printer, const TLevelPrint& print) {
     painter.translate((page.width() - size.width() * scale) / 2,
                       (page.height() - size.height() * scale) / 2);
     painter.scale(scale, scale);
-    Draw(painter, texts, print.Model, print.Settings, picture);
+    Draw(painter, texts, print.Model, PaperSettings(print.Settings), picture);
 }
 
 TPrintPreview::TPrintPreview(TLevelPrint& print, QWidget* parent)

@@ -20,7 +20,8 @@ bool ExportLevelPdf(const TDocument& document, TQuestionPort& port);
 
 // Lays the printer's page across when the level is wider than tall.
 void OrientPage(QPrinter& printer, const TLevelPrint& print);
-// Prints the whole level on one page, fitted to the page's printable area and centred on it.
+// Prints the whole level on one page, fitted to the page's printable area and centred on it, on
+// white paper: the screen's background colour is not printed.
 void PrintLevelPage(QPrinter& printer, const TLevelPrint& print);
 
 // The printer of a print window, made before the preview that shows it.

@@ -1,9 +1,9 @@
 #include "shell/qt/overview_window.h"
 
-#include "editor/overview.h"
 #include "editor/qt/level_window.h"
 #include "editor/qt/overview_image.h"
 #include "model/qt/document_signals.h"
+#include "model/session.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,31 +37,36 @@ void TOverview::Changed(const TChange& change) {
     }
 }
 
-int TOverview::Side() const {
-    return std::min(width(), height());
+TOverviewFit TOverview::Fit() const {
+    const TRect level = Window ? LevelExtent(Doc.Model(), Window->View.ViewLevel) : TRect{};
+    return FitOverview(level, width(), height());
 }
 
 QRect TOverview::ViewRect() const {
     if (!Window)
         return {};
-    const TRect view = OverviewRect(Window->Viewport(), Doc.Settings().Scale, Side());
+    const TRect view = OverviewRect(Fit(), Window->Viewport(), Doc.Settings().Scale);
     return QRect(QPoint(view.Left, view.Top), QPoint(view.Right - 1, view.Bottom - 1));
 }
 
 void TOverview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    if (!Window)
+    if (!Window) {
+        painter.fillRect(rect(), palette().window());
         return;
-    const int side = Side();
-    if (Picture.width() != side) {
-        Picture = QImage(side, side, QImage::Format_RGB32);
+    }
+    // Drawn in the screen's pixels, so that its lines are as sharp as the level window's.
+    const double ratio = devicePixelRatio();
+    if (Picture.size() != size() * ratio || Picture.devicePixelRatio() != ratio) {
+        Picture = QImage(size() * ratio, QImage::Format_RGB32);
+        Picture.setDevicePixelRatio(ratio);
         Stale = true;
     }
-    if (Stale && side > 0) {
-        const TSession& session = Doc.Session();
-        RenderOverview(Picture, Doc.Model(), Doc.Settings(), Window->View.ViewLevel,
-                       session.SelectionShown ? session.SelNode : NoNode);
+    const TOverviewFit fit = Fit();
+    if (Stale && !Picture.isNull()) {
+        const int level = Window->View.ViewLevel;
+        const std::vector<int> selected = SelectedNodes(Doc.Session(), Doc.Model(), level);
+        RenderOverview(Picture, Doc.Model(), Doc.Settings(), level, fit, selected);
         Stale = false;
         ++RebuildCount;
     }
@@ -71,16 +76,11 @@ void TOverview::paintEvent(QPaintEvent*) {
     painter.drawRect(ViewRect());
 }
 
-void TOverview::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Stale = true;
-}
-
 void TOverview::CentreAt(QPoint point) {
     if (!Window)
         return;
     const TRect view = Window->Viewport();
-    Window->ScrollToOrigin(OriginCentredAt({point.x(), point.y()}, Side(), Doc.Settings().Scale,
+    Window->ScrollToOrigin(OriginCentredAt(Fit(), {point.x(), point.y()}, Doc.Settings().Scale,
                                            view.Right - view.Left, view.Bottom - view.Top));
 }
 
@@ -99,7 +99,7 @@ void TOverview::mouseMoveEvent(QMouseEvent* event) {
     if (!Drag || !Window)
         return;
     const QPoint moved = event->position().toPoint() - Drag->From;
-    const TPoint offset = SurfaceOffset({moved.x(), moved.y()}, Side(), Doc.Settings().Scale);
+    const TPoint offset = SurfaceOffset(Fit(), {moved.x(), moved.y()}, Doc.Settings().Scale);
     Window->ScrollToOrigin({Drag->Origin.x + offset.x, Drag->Origin.y + offset.y});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/coords.h"
+#include "editor/overview.h"
 
 #include <QImage>
 #include <QPointer>
@@ -15,10 +15,11 @@ class TDocumentSignals;
 class Tpaintf;
 struct TChange;
 
-// The overview in the dock "Обзор": the level of the level window it follows, small, with the
-// rectangle that window shows. A click centres the window's view on the point clicked; a drag
-// of the rectangle drags the view along. It draws the level afresh only when a notice touches
-// the level; scrolling moves the rectangle alone.
+// The overview in the dock "Обзор": the whole level of the level window it follows, fitted to
+// the dock, with the selection and the rectangle that window shows. A click centres the
+// window's view on the point clicked; a drag of the rectangle drags the view along. It draws the
+// level afresh only when a notice touches the level or the selection, or the dock's size
+// changes; scrolling moves the rectangle alone.
 class TOverview : public QWidget {
     Q_OBJECT
 
@@ -27,15 +28,16 @@ public:
 
     // The level window to show; none leaves the overview empty.
     void Follow(Tpaintf* window);
-    // The square the level is drawn in, and the rectangle of the window's view on it.
-    int Side() const;
+    // How the level is laid out in the overview, and the rectangle of the window's view on it.
+    TOverviewFit Fit() const;
     QRect ViewRect() const;
     // How often the level has been drawn afresh.
     int Rebuilds() const { return RebuildCount; }
+    // Room enough to make out a busy level's rows and columns when the dock first opens.
+    QSize sizeHint() const override { return {240, 240}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -160,14 +160,16 @@ private slots:
                 QColor(Qt::black));
     }
 
-    // A rectangle's outline is its outermost ring of the drawing's pixels, its fill inside.
-    void RectangleRingIsOnePixelOfTheDrawing_data() { AddRatios(); }
-    void RectangleRingIsOnePixelOfTheDrawing() {
+    // A rectangle covers the device pixels of its pixels of the drawing: its outline is the
+    // outermost ring of them, as wide as a line, its fill inside.
+    void RectangleRingIsALineWide_data() { AddRatios(); }
+    void RectangleRingIsALineWide() {
         QFETCH(double, ratio);
         const QImage image =
             Drawn({40, 30}, ratio, [](TCanvas& canvas) { canvas.Rectangle(10, 5, 20, 15); });
         const QRect ring = DeviceRect(QRect(10, 5, 10, 10), ratio);
-        const QRect fill = DeviceRect(QRect(11, 6, 8, 8), ratio);
+        const int width = static_cast<int>(std::lround(ratio));
+        const QRect fill = ring.adjusted(width, width, -width, -width);
         QCOMPARE(Ink(image), ring);
         for (int y = ring.top(); y <= ring.bottom(); ++y)
             for (int x = ring.left(); x <= ring.right(); ++x)
@@ -209,6 +211,49 @@ private slots:
                              qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
         QVERIFY2(Near(Ink(fine), DeviceRect(Ink(plain), ratio), 1),
                  qPrintable(Describe(Ink(fine))));
+    }
+
+    // Wherever a line lies, it is as wide as every other: at a ratio such as 1.5 a pixel of the
+    // drawing covers one device pixel in some rows and two in others, and the runs of one link
+    // and the sides of one rectangle must not follow that.
+    void EveryLineHasOneWidth_data() {
+        QTest::addColumn<double>("ratio");
+        for (const double ratio : {1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("%g", ratio) << ratio;
+    }
+    void EveryLineHasOneWidth() {
+        QFETCH(double, ratio);
+        // A staircase with runs on rows and columns of both parities, and a rectangle whose
+        // opposite sides lie on rows and columns of both parities.
+        const TPoint stairs[] = {{10, 10}, {40, 10}, {40, 41}, {71, 41}, {71, 72}, {103, 72}};
+        const QImage image = Drawn({140, 90}, ratio, [&](TCanvas& canvas) {
+            canvas.Polyline(stairs);
+            canvas.Rectangle(100, 11, 131, 40);
+        });
+        // How many black device pixels run across the line through the device pixel where the
+        // drawing's pixel (x, y) starts.
+        const auto across = [&](int x, int y, bool row) {
+            const QPoint at(Edge(x, ratio), Edge(y, ratio));
+            const QPoint step = row ? QPoint(0, 1) : QPoint(1, 0);
+            int width = 0;
+            for (QPoint p = at; image.valid(p) && image.pixelColor(p) == Qt::black; p += step)
+                ++width;
+            for (QPoint p = at - step; image.valid(p) && image.pixelColor(p) == Qt::black;
+                 p -= step)
+                ++width;
+            return width;
+        };
+        const int width = std::max(1, static_cast<int>(std::lround(ratio)));
+        const std::pair<QPoint, bool> lines[] = {
+            {{25, 10}, true},  {{55, 41}, true},   {{87, 72}, true},
+            {{40, 25}, false}, {{71, 56}, false},  {{115, 11}, true},
+            {{115, 39}, true}, {{100, 25}, false}, {{130, 25}, false}};
+        for (const auto& [at, row] : lines)
+            QVERIFY2(across(at.x(), at.y(), row) == width,
+                     qPrintable(QStringLiteral("%1 at %2, %3")
+                                    .arg(across(at.x(), at.y(), row))
+                                    .arg(at.x())
+                                    .arg(at.y())));
     }
 
     // The rubber band of mouse editing: links and bare figures drawn twice in NotXor mode

@@ -1,9 +1,12 @@
 // The vector pictures of a whole level in the constructor: the SVG and PDF exports and the
 // print, which renders here to a printer set to PDF output.
+#include "editor/level_picture.h"
+#include "editor/qt/qt_canvas.h"
 #include "gui/app_test_support.h"
 #include "shell/qt/level_print.h"
 
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -121,12 +124,34 @@ private slots:
         }
     }
 
-    void PrintWindowIsAPreview() {
+    // The print preview shows the level on white paper in the figures' own colours, without
+    // the screen's background under the level and its names; the SVG export keeps it.
+    void PrintIsOnWhitePaperAndTheExportsKeepTheScreensColours() {
         const TModel model = WideAndTall();
-        const TSettings settings;
+        TSettings settings;
+        settings.ShowNames = FlagOn;
+        settings.BackGround = 0x00FF00; // green
         TLevelPrint print(model, settings, 1);
         TPrintPreview window(print, nullptr);
-        QVERIFY(qobject_cast<QPrintPreviewDialog*>(&window));
+        window.resize(900, 700);
+        window.show();
+        auto* preview = window.findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        preview->fitInView();
+        QApplication::processEvents();
+        const QImage shown = preview->grab().toImage();
+        int figure = 0;
+        int background = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                figure += pixel == ToQColor(settings.ForeGround);
+                background += pixel == ToQColor(settings.BackGround);
+            }
+        QVERIFY(figure > 0);
+        QCOMPARE(background, 0);
+
+        QVERIFY(LevelSvg(model, settings, 1).find("fill=\"#00FF00\"") != std::string::npos);
     }
 };
 

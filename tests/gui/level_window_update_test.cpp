@@ -156,6 +156,30 @@ private slots:
         QCOMPARE(Differs(plane), QString());
     }
 
+    // A press on a node draws the whole level in view again around the node: hundreds of
+    // boxes here, tens of thousands on the busiest levels. The window shows again a few
+    // rectangles round them, not a region built box by box, whose cost grows with the boxes
+    // it already holds.
+    void APressOnANodeRepaintsFewRectangles() {
+        TApp app;
+        Tpaintf* plane = BusyLevel(app);
+        app.Form->resize(1200, 900);
+        plane->parentWidget()->resize(950, 700);
+        QApplication::processEvents();
+        const QPoint hub = NodePlace(14);
+        QTest::mouseMove(plane->viewport(), Client(plane, hub));
+        QApplication::processEvents();
+        TPaints paints(plane->viewport());
+        QTest::mousePress(plane->viewport(), Qt::LeftButton, {}, Client(plane, hub));
+        QApplication::processEvents();
+        QVERIFY2(paints.Region.rectCount() <= 8,
+                 qPrintable(QString::number(paints.Region.rectCount())));
+        QVERIFY(Holds(paints.Region, QRect(Client(plane, hub) - QPoint(20, 20), QSize(41, 41))));
+        QCOMPARE(Differs(plane), QString());
+        QTest::mouseRelease(plane->viewport(), Qt::LeftButton, {}, Client(plane, hub));
+        QCOMPARE(Differs(plane), QString());
+    }
+
     // A scroll by less than the view moves the picture kept and draws only what it uncovers;
     // by more, the view is drawn afresh.
     void AScrollDrawsTheStripItUncovers_data() {

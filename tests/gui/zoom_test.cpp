@@ -62,6 +62,16 @@ std::pair<QImage, QImage> ShownAndRepainted(TApp& app, Tpaintf* window) {
                 scene, QRect(view.Left, view.Top, view.Right - view.Left, view.Bottom - view.Top))};
 }
 
+// The smallest rectangle holding every pixel of one of the colours.
+QRect Ink(const QImage& image, const QList<QColor>& colours) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (colours.contains(image.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // A new model with plane 1's window 500 x 400 large.
 Tpaintf* Plane(TApp& app) {
     app.Trigger("Newfile1");
@@ -164,10 +174,14 @@ private slots:
         QVERIFY(!InView(app, plane, nodes[0]));
     }
 
+    // Nodes in two corners of the surface make the level span it, 2000 model units square: a
+    // tenth of a pixel to a unit in an overview of 200 x 200.
     void TheOverviewFollowsTheViewAndAClickOrADragScrollsIt() {
         TApp app;
         Tpaintf* plane = Plane(app);
         const int node = app.AddNode(ItemKind::Q, 1000, 1000);
+        app.AddNode(ItemKind::T, 40, 40);
+        app.AddNode(ItemKind::T, 1960, 1960);
         auto* dock = app.Find<QDockWidget>("OverviewDock");
         QVERIFY(dock->isHidden());
         app.Trigger("overview_m");
@@ -176,9 +190,9 @@ private slots:
         auto* overview = app.Find<TOverview>("Overview");
         overview->resize(200, 200);
         QApplication::processEvents();
-        QCOMPARE(overview->Side(), 200);
+        QCOMPARE(overview->Fit().Factor, 0.1);
         const auto expected = [&] {
-            const TRect r = OverviewRect(plane->Viewport(), app.Settings().Scale, 200);
+            const TRect r = OverviewRect(overview->Fit(), plane->Viewport(), app.Settings().Scale);
             return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
         };
         QCOMPARE(overview->ViewRect(), expected());
@@ -210,6 +224,83 @@ private slots:
         app.Change([&](TEdit& edit) { edit.Set(edit.Model()[node].X, 500); });
         QApplication::processEvents();
         QTRY_VERIFY(overview->Rebuilds() > rebuilds);
+    }
+
+    // The whole level, fitted to the dock in proportion and centred in it, as the dock is
+    // made wider: a small model fills the dock, and a busy level that runs beyond the drawing
+    // surface shows all its columns and rows. Ink is the figures' colour and black.
+    void TheOverviewShowsTheWholeLevelFittedToTheDock_data() {
+        QTest::addColumn<QList<QPoint>>("nodes");
+        QTest::newRow("small") << QList<QPoint>{{100, 100}, {300, 100}, {200, 250}};
+        QList<QPoint> busy;
+        for (int column = 0; column < 20; ++column)
+            for (int row = 0; row < 12; ++row)
+                busy.append({100 + column * 150, 100 + row * 150});
+        QTest::newRow("busy, beyond the surface") << busy;
+    }
+    void TheOverviewShowsTheWholeLevelFittedToTheDock() {
+        QFETCH(QList<QPoint>, nodes);
+        TApp app;
+        Plane(app);
+        app.Change([&](TEdit& edit) {
+            for (const QPoint& at : nodes)
+                MakeNode(edit, 0, {ItemKind::Q, at.x(), at.y(), 1, 0, {}});
+        });
+        QRect figures;
+        for (const QPoint& at : nodes)
+            figures |= QRect(at - QPoint(20, 20), QSize(41, 41));
+        app.Form->resize(1000, 700);
+        app.Trigger("overview_m");
+        auto* dock = app.Find<QDockWidget>("OverviewDock");
+        auto* overview = app.Find<TOverview>("Overview");
+        const QColor fore = ToQColor(app.Settings().ForeGround);
+        for (const int width : {180, 420}) {
+            app.Form->resizeDocks({dock}, {width}, Qt::Horizontal);
+            QApplication::processEvents();
+            QCOMPARE(overview->width(), dock->widget()->width());
+            const QImage shown = overview->grab().toImage();
+            const QRect ink = Ink(shown, {fore, QColor(Qt::black)});
+            const QString where = QStringLiteral("%1: ink %2,%3 %4x%5 in %6x%7")
+                                      .arg(width)
+                                      .arg(ink.x())
+                                      .arg(ink.y())
+                                      .arg(ink.width())
+                                      .arg(ink.height())
+                                      .arg(shown.width())
+                                      .arg(shown.height());
+            QVERIFY2(ink.width() >= shown.width() * 0.8 || ink.height() >= shown.height() * 0.8,
+                     qPrintable(where));
+            QVERIFY2(std::abs(ink.left() - (shown.width() - 1 - ink.right())) <= 2 &&
+                         std::abs(ink.top() - (shown.height() - 1 - ink.bottom())) <= 2,
+                     qPrintable(where));
+            const double proportion = double(ink.width()) / ink.height();
+            const double level = double(figures.width()) / figures.height();
+            QVERIFY2(std::abs(proportion / level - 1) < 0.08, qPrintable(where));
+        }
+    }
+
+    // A group selected shows as a single node does.
+    void TheOverviewShowsTheSelection() {
+        TApp app;
+        Plane(app);
+        const int left = app.AddNode(ItemKind::Q, 100, 300);
+        const int middle = app.AddNode(ItemKind::S, 600, 100);
+        const int right = app.AddNode(ItemKind::K, 1100, 300);
+        app.Trigger("overview_m");
+        auto* overview = app.Find<TOverview>("Overview");
+        const auto selected = [&](std::vector<int> nodes) {
+            app.Doc.ChangeSession([&](TSession& session) { SelectNodes(session, nodes); });
+            QApplication::processEvents();
+            return Ink(overview->grab().toImage(), {QColor(Qt::magenta)});
+        };
+        const QRect all = Ink(overview->grab().toImage(), {QColor(Qt::black)});
+        QVERIFY(selected({}).isEmpty());
+        const QRect one = selected({middle});
+        QVERIFY(!one.isEmpty());
+        QVERIFY(one.width() < all.width() / 4);
+        const QRect group = selected({left, right});
+        QVERIFY(!group.isEmpty());
+        QVERIFY2(group.width() > all.width() * 3 / 4, qPrintable(QString::number(group.width())));
     }
 
     void ASearchDoubleClickBringsAnOffViewNodeIntoView() {
