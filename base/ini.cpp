@@ -1,12 +1,11 @@
 #include "base/ini.h"
 
-#include "base/system_error.h"
+#include "base/safe_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 
 namespace korvald {
 namespace {
@@ -50,13 +49,14 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 
 } // namespace
 
-TIniFile TIniFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+std::optional<TIniFile> TIniFile::Load(const std::string& path, std::string& error) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT)
         return TIniFile{};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    std::string text;
+    if (!ReadWholeFile(path, text, error, {MaxSettingsFileSize, "файла настроек", true}))
+        return std::nullopt;
+    return Parse(text);
 }
 
 TIniFile TIniFile::Parse(std::string_view text) {
@@ -97,7 +97,8 @@ std::optional<std::string> TIniFile::Read(std::string_view section, std::string_
     const auto header = FindSection(section);
     if (!header)
         return std::nullopt;
-    for (std::size_t i = *header + 1; i < SectionEnd(*header); ++i) {
+    const std::size_t end = SectionEnd(*header);
+    for (std::size_t i = *header + 1; i < end; ++i) {
         const auto name = KeyName(Lines[i]);
         if (name && SameName(*name, key))
             return std::string(Trim(std::string_view(Lines[i]).substr(Lines[i].find('=') + 1)));
@@ -158,16 +159,6 @@ std::string TIniFile::Text() const {
     for (const std::string& line : Lines)
         text += line + LineEnd;
     return text;
-}
-
-std::string TIniFile::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << Text();
-    out.flush();
-    if (!out)
-        return path + ": " + SystemErrorText(errno);
-    return {};
 }
 
 } // namespace korvald

@@ -64,26 +64,54 @@ ssize_t ReadSome(int fd, char* into, std::size_t size) {
     return read;
 }
 
-// Where a chain of symbolic links ends: the file a save must replace. 0, or the error.
-int FollowLinks(const std::string& path, std::string& target) {
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The system's own rule for links (fs.protected_symlinks): in a sticky folder that everyone may
+// write in, anyone may plant a link under a name the user is about to write, so such a link is
+// followed only when it is the user's own or the folder owner's.
+bool MayFollow(const std::string& link, const struct stat& info) {
+    struct stat folder;
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return true; // the write itself then fails and says why
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid;
+}
+
+// Where a chain of symbolic links ends: the file a save must replace. Empty, or why the chain is
+// not followed.
+std::string FollowLinks(const std::string& path, TLinks links, std::string& target) {
     constexpr int MaxLinks = 40; // as the system's own limit on a path
     target = path;
     for (int hops = 0;; ++hops) {
         struct stat info;
         if (::lstat(target.c_str(), &info) != 0)
-            return errno == ENOENT ? 0 : errno;
+            return errno == ENOENT ? std::string() : Failure(path, errno);
         if (!S_ISLNK(info.st_mode))
-            return 0;
+            return {};
+        if (links == TLinks::Refuse)
+            return Failure(path, "это символьная ссылка; через неё файл не записывается, а то, "
+                                 "на что она указывает, не изменено");
         if (hops == MaxLinks)
-            return ELOOP;
+            return Failure(path, ELOOP);
+        if (!MayFollow(target, info))
+            return Failure(
+                path, (target == path ? "это символьная ссылка" : "символьная ссылка " + target) +
+                          " другого пользователя в общей папке с битом sticky; по "
+                          "такой ссылке файл не записывается");
         std::string link(PATH_MAX, '\0');
         const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
         if (length <= 0)
-            return length < 0 ? errno : ENOENT;
+            return Failure(path, length < 0 ? errno : ENOENT);
         link.resize(static_cast<std::size_t>(length));
-        const std::size_t slash = target.rfind('/');
-        if (link.front() != '/' && slash != std::string::npos)
-            link = target.substr(0, slash + 1) + link;
+        if (link.front() != '/')
+            link = target.substr(0, target.rfind('/') + 1) + link;
         target = std::move(link);
     }
 }
@@ -138,6 +166,14 @@ bool IsTempOf(std::string_view entry, const std::string& name) {
     return IsHex(random) && entry == TempName(name, random);
 }
 
+// Whether the name still names the open file.
+bool StillNamed(int dirFd, const char* name, int fd) {
+    struct stat opened;
+    struct stat named;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 // A save holds a lock on its temporary file until the file is renamed, and the lock goes with
 // the process: a temporary file of ours for this target that can be locked is one a killed save
 // left behind. Nothing else is ever removed.
@@ -156,13 +192,11 @@ void RemoveLeftovers(int dirFd, const std::string& name) {
         const TFd fd(::openat(dirFd, entry->d_name,
                               O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
         struct stat opened;
-        struct stat named;
         if (!fd.Valid() || ::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
             opened.st_uid != ::geteuid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
             continue;
         // Still the file that was locked, not one a new save has just made under the name.
-        if (::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        if (StillNamed(dirFd, entry->d_name, fd.Get()))
             ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::closedir(dir);
@@ -174,13 +208,20 @@ int CreateTemp(int dirFd, const std::string& name, mode_t mode, std::string& tem
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = TempName(name, Hex((std::uint64_t{seed()} << 32) | seed()));
         const int fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX);
-            return fd;
+        if (fd < 0) {
+            if (errno != EEXIST)
+                return -1;
+            continue;
         }
-        if (errno != EEXIST)
-            return -1;
+        // Until it is locked, another save to the same target may take the new file for one a
+        // killed save left and remove it; once it is locked no one does. A file removed in
+        // between is given up for another.
+        ::flock(fd, LOCK_EX);
+        if (StillNamed(dirFd, temp.c_str(), fd))
+            return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -194,8 +235,8 @@ bool KeepAttributes(int fd, const struct stat& old) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// 0, or the error; the temporary file is gone either way unless it became the target. `stage`
-// is Bytes once the temporary file is made.
+// 0, or the error; the temporary file is gone either way unless it became the target.
+// `stage` is Bytes once the temporary file is made.
 int WriteBeside(int dirFd, const std::string& name, const struct stat* old, std::string_view bytes,
                 TFileStage& stage) {
     std::string temp;
@@ -224,23 +265,24 @@ int OpenFolder(const std::string& folder) {
     return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-std::string TooLarge(const std::string& path) {
-    return Failure(path, "файл больше " + std::to_string(MaxFileSize >> 20) +
-                             " МБ, слишком велик для файла модели");
+std::string TooLarge(const std::string& path, const TReadRules& rules) {
+    return Failure(path, "файл больше " + std::to_string(rules.Limit >> 20) +
+                             " МБ, слишком велик для " + std::string(rules.Kind));
 }
 
-std::string WriteFile(const std::string& path, std::string_view bytes, TFileStage& stage) {
+std::string NotRegular(const std::string& path, mode_t mode) {
+    return Failure(path, "это " + KindOf(mode) + ", а не обычный файл");
+}
+
+std::string WriteFile(const std::string& path, std::string_view bytes, TLinks links,
+                      TFileStage& stage) {
     std::string target;
-    if (const int error = FollowLinks(path, target); error != 0)
-        return Failure(path, error);
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : target.substr(0, slash);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (std::string refused = FollowLinks(path, links, target); !refused.empty())
+        return refused;
+    const std::string name = NameOf(target);
     if (name.empty())
         return Failure(path, EISDIR);
-    const TFd dirFd(OpenFolder(folder));
+    const TFd dirFd(OpenFolder(FolderOf(target)));
     if (!dirFd.Valid())
         return Failure(path, errno);
 
@@ -249,7 +291,7 @@ std::string WriteFile(const std::string& path, std::string_view bytes, TFileStag
     if (!exists && errno != ENOENT)
         return Failure(path, errno);
     if (exists && !S_ISREG(old.st_mode))
-        return Failure(path, "это " + KindOf(old.st_mode) + ", а не обычный файл; он не изменён");
+        return NotRegular(path, old.st_mode) + Utf8ToCp1251("; он не изменён");
     if (exists && old.st_nlink > 1)
         return Failure(path, "у файла есть другие имена (жёсткие ссылки); замена отделила бы "
                              "его от них, поэтому он не изменён");
@@ -263,26 +305,39 @@ std::string WriteFile(const std::string& path, std::string_view bytes, TFileStag
 
 } // namespace
 
-std::string WriteFileSafely(const std::string& path, std::string_view bytes, TFileStage* failedAt) {
+std::string WriteFileSafely(const std::string& path, std::string_view bytes, TLinks links,
+                            TFileStage* failedAt) {
     TFileStage stage = TFileStage::Opening;
-    std::string error = WriteFile(path, bytes, stage);
+    std::string error = WriteFile(path, bytes, links, stage);
     if (failedAt)
         *failedAt = stage;
     return error;
 }
 
 void RemoveWriteLeftovers(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : path.substr(0, slash);
-    const TFd dirFd(OpenFolder(folder));
+    const TFd dirFd(OpenFolder(FolderOf(path)));
     if (dirFd.Valid())
-        RemoveLeftovers(dirFd.Get(), path.substr(slash + 1));
+        RemoveLeftovers(dirFd.Get(), NameOf(path));
+}
+
+std::string NotARegularFile(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    return NotRegular(path, info.st_mode);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
-                   TFileStage* failedAt) {
+                   const TReadRules& rules, TFileStage* failedAt) {
+    if (failedAt)
+        *failedAt = TFileStage::Opening;
+    // When only regular files are taken a device is not even opened: opening some has effects.
+    struct stat named;
+    if (rules.RegularOnly && ::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) &&
+        !S_ISDIR(named.st_mode)) {
+        error = NotRegular(path, named.st_mode);
+        return false;
+    }
     // Opening a FIFO waits for a writer, for ever if none comes; opened without waiting, one
     // with no writer reads as empty at once. The reads wait again, so that a pipe that is being
     // written is read whole.
@@ -296,16 +351,19 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         unopened = EISDIR;
     if (unopened != 0) {
         error = Failure(path, unopened);
-        if (failedAt)
-            *failedAt = TFileStage::Opening;
+        return false;
+    }
+    if (rules.RegularOnly && !S_ISREG(info.st_mode)) {
+        error = NotRegular(path, info.st_mode);
         return false;
     }
     if (failedAt)
         *failedAt = TFileStage::Bytes;
-    return ReadWholeDescriptor(fd.Get(), path, bytes, error);
+    return ReadWholeDescriptor(fd.Get(), path, bytes, error, rules);
 }
 
-bool ReadWholeDescriptor(int fd, const std::string& name, std::string& bytes, std::string& error) {
+bool ReadWholeDescriptor(int fd, const std::string& name, std::string& bytes, std::string& error,
+                         const TReadRules& rules) {
     struct stat info;
     if (::fstat(fd, &info) != 0) {
         error = Failure(name, errno);
@@ -323,8 +381,8 @@ bool ReadWholeDescriptor(int fd, const std::string& name, std::string& bytes, st
         const off_t at = ::lseek(fd, 0, SEEK_CUR);
         size = static_cast<std::size_t>(info.st_size - (at > 0 && at <= info.st_size ? at : 0));
     }
-    if (size > MaxFileSize) {
-        error = TooLarge(name);
+    if (size > rules.Limit) {
+        error = TooLarge(name, rules);
         return false;
     }
     try {
@@ -338,8 +396,8 @@ bool ReadWholeDescriptor(int fd, const std::string& name, std::string& bytes, st
         // What comes past the size: all of a pipe or a device, or what a file grew by meanwhile.
         char more[65536];
         while (read > 0 && (read = ReadSome(fd, more, sizeof more)) > 0) {
-            if (bytes.size() + static_cast<std::size_t>(read) > MaxFileSize) {
-                error = TooLarge(name);
+            if (bytes.size() + static_cast<std::size_t>(read) > rules.Limit) {
+                error = TooLarge(name, rules);
                 return false;
             }
             bytes.append(more, static_cast<std::size_t>(read));

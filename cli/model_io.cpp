@@ -21,7 +21,7 @@ int ReadBytes(const std::string& input, std::string& bytes, std::string& error) 
                    ? ExitOk
                    : ExitIoErr;
     TFileStage failedAt = TFileStage::Opening;
-    if (ReadWholeFile(input, bytes, error, &failedAt))
+    if (ReadWholeFile(input, bytes, error, {}, &failedAt))
         return ExitOk;
     return failedAt == TFileStage::Opening ? ExitNoInput : ExitIoErr;
 }
@@ -117,7 +117,7 @@ int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& o
                 std::ostream& err) {
     if (path != StandardStream) {
         TFileStage failedAt = TFileStage::Opening;
-        const std::string error = WriteFileSafely(path, bytes, &failedAt);
+        const std::string error = WriteFileSafely(path, bytes, TLinks::Follow, &failedAt);
         if (error.empty())
             return ExitOk;
         err << "kgf: " << Cp1251ToUtf8(error) << '\n';

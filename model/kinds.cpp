@@ -79,8 +79,10 @@ bool OpensSublevel(ItemKind kind) {
            kind == ItemKind::DWN;
 }
 
-TNodeTypes LoadNodeTypes(const std::string& startDir) {
-    const TIniFile ini = TIniFile::Load(startDir + "/NODES.INI");
+TNodeTypes LoadNodeTypes(const std::string& startDir, std::string& error) {
+    error.clear();
+    const TIniFile ini =
+        TIniFile::Load(startDir + "/NODES.INI", error).value_or(TIniFile::Parse({}));
     TNodeTypes types;
     for (int i = 1; i <= KindCount; ++i) {
         const std::string code =

@@ -59,7 +59,9 @@ struct TNodeTypeRec {
 
 using TNodeTypes = std::array<TNodeTypeRec, KindCount + 1>; // entries 1..15
 
-// Reads NODES.INI from the folder; a missing file, section or key reads as empty text.
-TNodeTypes LoadNodeTypes(const std::string& startDir);
+// Reads NODES.INI from the folder; a missing file, section or key reads as empty text. A file
+// that cannot be read (or is not a regular file, or is too large) reads as empty too, and
+// `error` says why (Windows-1251); otherwise it is left empty.
+TNodeTypes LoadNodeTypes(const std::string& startDir, std::string& error);
 
 } // namespace korvald

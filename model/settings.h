@@ -48,16 +48,23 @@ struct TSettings {
 // The start-up: [Desktop] BackGround, ForeGround, FontSize, ElasticLinks, ShowNames and [Model]
 // StartNumber from MB.INI, the catalogue from NODES.INI; each from startDir, or where the data
 // folders and the configuration folder put it (PrepareSettingsFile, FindDataFile). A missing
-// file or key, or a number that does not read, keeps the default.
+// file or key, or a number that does not read, keeps the default. What is passed by or cannot be
+// read is told in `problems` (Windows-1251, one message each): a name in the start folder that
+// is not a regular file (a folder, a pipe, a device) is passed by; a settings file that cannot
+// be read, is not a regular file or is too large leaves the defaults and is not written back.
 TSettings ReadSettings(const std::string& startDir, const std::vector<std::string>& dataDirs = {},
-                       const std::string& configDir = {});
+                       const std::string& configDir = {},
+                       std::vector<std::string>* problems = nullptr);
 
 // HELP/MBH.HLP of the start folder or a data folder; the start folder's when none has it, so
 // that the message about it names the place the program looked first.
 std::string HelpFile(const TSettings& settings);
 
-// Written at exit into the settings file it was read from: the colours and the two flags;
-// FontSize and StartNumber are never written. Empty on success, else the reason.
+// Written at exit into the settings file it was read from, the safe way (a whole new file renamed
+// over the old one), and only when a value differs from what the file holds: the colours and the
+// two flags; FontSize and StartNumber are never written. MB.INI of the start folder is never
+// written through a symbolic link: the start folder is wherever the program was started, and a
+// link there may name any file of the user's. Empty on success, else the reason (Windows-1251).
 std::string WriteSettings(const TSettings& settings);
 // The colours alone, as the display options' Apply button writes them.
 std::string WriteColours(const TSettings& settings);

@@ -3,7 +3,8 @@
 # (exactly its old or its new contents), then that the next save leaves no temporary file
 # behind and that the user's own files beside the target, named like temporary files, are
 # still there byte for byte. Then kills autosaves the same way: every recovery copy is whole
-# and reads, and the user's file they name is never touched.
+# and reads, and the user's file they name is never touched. Then kills writes of MB.INI the
+# same way: it is whole every time.
 #   bash scripts/kill-save-test.sh [KGF [ROUNDS [AUTOSAVE_WRITER]]]
 #   (defaults: build/ci/bin/kgf, 20, korvald-autosave-writer beside kgf)
 set -euo pipefail
@@ -164,3 +165,58 @@ if [ -n "$(ls -A "$recovery")" ]; then
 fi
 echo "kill-save: $rounds autosave writers, $killed killed on the way; $left copies left, each" \
     "whole and offered, the user's file untouched, and nothing left once they were deleted"
+
+# MB.INI as the constructor's exit writes it: each writer writes the settings of its start
+# folder over and over, "ShowNames" on and off, until it is killed. The file is whole every
+# time, either way, and the next write leaves nothing beside it. Long comments the user keeps
+# make a write last a while.
+start_folder="$work/start"
+mkdir "$start_folder"
+awk 'BEGIN {
+    printf "[Desktop]\r\nBackGround=12632256\r\nForeGround=65535\r\nFontSize=10\r\n"
+    printf "ElasticLinks=NO\r\nShowNames=NO\r\n"
+    for (i = 0; i < 15000; i++) printf "; a line of the user'"'"'s own, number %d\r\n", i
+    printf "[Model]\r\nStartNumber=0\r\n"
+}' >settings-off
+sed 's/^ShowNames=NO/ShowNames=YES/' settings-off >settings-on
+cp settings-off "$start_folder/MB.INI"
+settings_temps() { # the temporary files of writes in the start folder, one a line
+    compgen -G "$start_folder/.korvald-*.tmp" || true
+}
+start=$(date +%s%N)
+"$writer" settings "$start_folder" 2
+span_ms=$((($(date +%s%N) - start) / 2000000 + 1))
+killed=0
+for round in $(seq 1 "$rounds"); do
+    before=$(settings_temps)
+    "$writer" settings "$start_folder" 100000 &
+    pid=$!
+    if [ $((round % 2)) -eq 0 ]; then
+        while kill -0 "$pid" 2>/dev/null; do
+            shown=""
+            for name in $(settings_temps); do
+                [[ " $before " == *" $name "* ]] || shown=1
+            done
+            [ -z "$shown" ] || break
+        done
+        for ((spin = RANDOM % 400; spin > 0; spin--)); do :; done
+    else
+        sleep "$(printf '0.%03d' $((RANDOM % (span_ms * 4) % 1000)))"
+    fi
+    if kill -9 "$pid" 2>/dev/null; then
+        killed=$((killed + 1))
+    fi
+    wait "$pid" 2>/dev/null || true
+    if ! cmp -s "$start_folder/MB.INI" settings-on && ! cmp -s "$start_folder/MB.INI" settings-off
+    then
+        echo "kill-save: settings round $round: MB.INI is cut or mixed" >&2
+        exit 1
+    fi
+done
+"$writer" settings "$start_folder" 2
+if ! cmp -s "$start_folder/MB.INI" settings-off || [ "$(ls -A "$start_folder")" != MB.INI ]; then
+    echo "kill-save: after the next write of MB.INI:" $(ls -A "$start_folder") >&2
+    exit 1
+fi
+echo "kill-save: $rounds settings writers, $killed killed on the way; MB.INI was whole every" \
+    "time and nothing was left beside it after the next write"

@@ -1,6 +1,5 @@
 #include "shell/options_dialog.h"
 
-#include "base/cp1251.h"
 #include "base/integer_text.h"
 #include "model/document.h"
 
@@ -58,7 +57,7 @@ void TOptionsDialog::Apply() {
         settings.BackGround = Colours[BackgroundItem];
     });
     if (const std::string error = WriteColours(Doc.Settings()); !error.empty())
-        Port.ShowError(Utf8ToCp1251(error));
+        Port.ShowError(error);
 }
 
 void TOptionsDialog::Defaults() {

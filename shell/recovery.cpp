@@ -1,16 +1,20 @@
 #include "shell/recovery.h"
 
+#include "base/cp1251.h"
 #include "base/ini.h"
 #include "base/safe_file.h"
+#include "model/model_diff.h"
 #include "modelfile/kgf_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <random>
 #include <signal.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,17 +67,89 @@ std::string NewId() {
     return std::to_string(::getpid()) + "-" + hex;
 }
 
+// A lock file that is a link, a folder or anything but a regular file no program of ours holds:
+// it is removed (a link alone, never what it names; a folder only when empty) and made afresh.
+// nullopt when the lock is held, or when the lock file stays what it is; then `problem` says
+// why, unless the lock is simply held.
+std::optional<TFileLock> TakeLock(const std::string& path, std::string& problem) {
+    TFileLock::TRefusal refusal{};
+    std::optional<TFileLock> lock = TFileLock::Take(path, &refusal);
+    std::error_code error;
+    if (!lock && refusal == TFileLock::TRefusal::NotAFile && fs::remove(path, error))
+        lock = TFileLock::Take(path, &refusal);
+    if (lock || refusal == TFileLock::TRefusal::Held)
+        return lock;
+    const std::string kind = NotARegularFile(path);
+    problem = (kind.empty() ? Utf8ToCp1251(path + ": файл блокировки не открывается") : kind) +
+              Utf8ToCp1251("; пока он не удалён, копию нельзя восстановить");
+    return std::nullopt;
+}
+
 // What a program that was killed before it wrote a copy leaves: a lock and maybe a record,
 // removed once no program holds the lock.
 void RemoveIfForsaken(const std::string& folder, const std::string& id) {
     std::error_code error;
     if (fs::exists(InFolder(folder, id, ModelExt), error) || error)
         return;
-    if (const auto lock = TFileLock::Take(InFolder(folder, id, LockExt))) {
+    std::string problem;
+    if (const auto lock = TakeLock(InFolder(folder, id, LockExt), problem)) {
         RemoveFile(InFolder(folder, id, ModelExt));
         RemoveFile(InFolder(folder, id, RecordExt));
         RemoveFile(InFolder(folder, id, LockExt));
     }
+}
+
+// The state letter and the start of a process, from /proc/PID/stat.
+struct TProcessStat {
+    char State = '?';
+    std::int64_t Started = 0;
+};
+
+std::optional<TProcessStat> ReadProcessStat(std::int64_t process) {
+    std::string text;
+    std::string error;
+    if (!ReadWholeFile("/proc/" + std::to_string(process) + "/stat", text, error))
+        return std::nullopt;
+    // "PID (NAME) STATE PPID ...": the name may hold blanks and brackets, so the fields are
+    // counted from the last ')'; the start time is the 22nd field, the 20th after the name.
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(text.substr(close + 1));
+    TProcessStat stat;
+    std::string skipped;
+    fields >> stat.State;
+    for (int field = 4; field < 22 && fields; ++field)
+        fields >> skipped;
+    fields >> stat.Started;
+    if (!fields)
+        return std::nullopt;
+    return stat;
+}
+
+// When the system was booted, seconds since 1970; 0 when it does not tell.
+std::int64_t BootTime() {
+    std::string text;
+    std::string error;
+    if (!ReadWholeFile("/proc/stat", text, error))
+        return 0;
+    const std::size_t line = text.find("\nbtime ");
+    long long time = 0;
+    return line != std::string::npos && std::sscanf(text.c_str() + line + 7, "%lld", &time) == 1
+               ? time
+               : 0;
+}
+
+// The difference of a copy from the user's file it names; none when there is no file to read.
+std::optional<TFileDifference> DifferenceFromFile(const TModel& copy, const std::string& file) {
+    if (file.empty())
+        return std::nullopt;
+    TModel saved;
+    if (!LoadKGFFile(file, saved))
+        return std::nullopt;
+    const TModelDiff diff = DiffModels(saved, copy);
+    return TFileDifference{static_cast<int>(diff.Nodes.size()),
+                           !diff.ModelFields.empty() || !diff.ModelTexts.empty()};
 }
 
 } // namespace
@@ -84,6 +160,7 @@ std::string RecordText(const TRecoveryRecord& record) {
     ini.Write(Section, "Time", std::to_string(record.Time));
     ini.Write(Section, "Process", std::to_string(record.Process));
     ini.Write(Section, "Boot", record.Boot);
+    ini.Write(Section, "Started", std::to_string(record.Started));
     return ini.Text();
 }
 
@@ -94,7 +171,8 @@ std::optional<TRecoveryRecord> ParseRecord(std::string_view text) {
     const auto process = ParseNumber(ini.Read(Section, "Process"));
     if (!file || !time || !process)
         return std::nullopt;
-    return TRecoveryRecord{*file, *time, *process, ini.ReadString(Section, "Boot")};
+    return TRecoveryRecord{*file, *time, *process, ini.ReadString(Section, "Boot"),
+                           ParseNumber(ini.Read(Section, "Started")).value_or(0)};
 }
 
 std::string CurrentBootId() {
@@ -107,18 +185,58 @@ std::string CurrentBootId() {
     return bytes;
 }
 
+std::int64_t ProcessStarted(std::int64_t process) {
+    const auto stat = ReadProcessStat(process);
+    return stat ? stat->Started : 0;
+}
+
 bool ProcessRunning(const TRecoveryRecord& record) {
     if (record.Boot != CurrentBootId() || record.Process <= 0)
         return false;
-    return ::kill(static_cast<pid_t>(record.Process), 0) == 0 || errno == EPERM;
+    const auto stat = ReadProcessStat(record.Process);
+    if (!stat) // a system without /proc tells no more than that the id is in use
+        return ::kill(static_cast<pid_t>(record.Process), 0) == 0;
+    // A zombie is dead: only its parent has yet to hear of it.
+    if (stat->State == 'Z' || stat->State == 'X' || stat->State == 'x')
+        return false;
+    if (record.Started != 0)
+        return stat->Started == record.Started;
+    // A record of an earlier version: the process that has the id now is not its writer when it
+    // started after the record was written. The start is known to the second, and the record's
+    // time is cut to it.
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    const std::int64_t boot = BootTime();
+    if (ticks <= 0 || boot == 0)
+        return true;
+    return boot + stat->Started / ticks <= record.Time + 1;
 }
 
 TRecoveryCopy::TRecoveryCopy(std::string folder) : Place(std::move(folder)) {
     if (Place.empty())
         return;
+    // Made private from the start; one that was there before must be as private.
     std::error_code error;
-    fs::create_directories(Place, error);
-    fs::permissions(Place, fs::perms::owner_all, fs::perm_options::replace, error);
+    fs::create_directories(fs::path(Place).parent_path(), error);
+    ::mkdir(Place.c_str(), 0700);
+    struct stat info;
+    if (::stat(Place.c_str(), &info) != 0)
+        return;
+    if (!S_ISDIR(info.st_mode))
+        Refusal = ": это не папка";
+    else if (info.st_uid != ::geteuid())
+        Refusal = ": папка копий для восстановления принадлежит другому пользователю";
+    else if ((info.st_mode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(info.st_mode & 0777));
+        Refusal = ": папка копий для восстановления открыта другим пользователям (права " +
+                  std::string(mode) +
+                  "), и они могли бы читать копии моделей; закройте её "
+                  "(chmod 700)";
+    }
+    if (!Refusal.empty()) {
+        Refusal = Utf8ToCp1251(Place + Refusal + "; автосохранение выключено");
+        return;
+    }
     Name = NewId();
     Lock = TFileLock::Take(InFolder(Place, Name, LockExt));
 }
@@ -143,8 +261,9 @@ std::string TRecoveryCopy::Write(const TModel& model, const std::string& userFil
     // The record first: a copy is never found without the record that says whose it is. It
     // changes only with the user's file, so that an autosave costs one save.
     if (!Written || RecordedFile != userFile) {
+        const std::int64_t process = ::getpid();
         const TRecoveryRecord record{userFile, static_cast<std::int64_t>(std::time(nullptr)),
-                                     static_cast<std::int64_t>(::getpid()), CurrentBootId()};
+                                     process, CurrentBootId(), ProcessStarted(process)};
         if (std::string error = WriteFileSafely(RecordPath(), RecordText(record)); !error.empty())
             return error;
         Written = true;
@@ -190,8 +309,8 @@ std::vector<TRecoveryOffer> FindRecoveries(const TRecoveryCopy& own) {
         if (path.extension() != ModelExt || id.empty() || id.front() == '.' || id == own.Id())
             continue;
         TRecoveryOffer offer;
-        offer.Lock = TFileLock::Take(InFolder(folder, id, LockExt));
-        if (!offer.Lock)
+        offer.Lock = TakeLock(InFolder(folder, id, LockExt), offer.Error);
+        if (!offer.Lock && offer.Error.empty())
             continue;
         std::string text;
         std::string unread;
@@ -204,6 +323,8 @@ std::vector<TRecoveryOffer> FindRecoveries(const TRecoveryCopy& own) {
         offer.CopyTime = ModifiedTime(offer.Copy);
         if (const TFileResult read = LoadKGFFile(offer.Copy, offer.Model); !read)
             offer.Error = read.Message;
+        else if (offer.Error.empty())
+            offer.FromFile = DifferenceFromFile(offer.Model, offer.UserFile());
         offers.push_back(std::move(offer));
     }
     std::stable_sort(offers.begin(), offers.end(),

@@ -1,6 +1,7 @@
 #include "shell/recovery_dialog.h"
 
 #include "base/cp1251.h"
+#include "base/plural.h"
 #include "model/document.h"
 #include "shell/model_commands.h"
 
@@ -35,6 +36,19 @@ std::string RecoveryTimeText(std::int64_t time) {
     return text;
 }
 
+std::string ChangesText(const std::optional<TFileDifference>& difference) {
+    if (!difference)
+        return {};
+    if (difference->Nodes == 0)
+        return Utf8ToCp1251(difference->ModelWide ? "параметры модели" : "нет");
+    static constexpr const char* Nodes[] = {"узел", "узла", "узлов"}; // by TPluralForm
+    std::string text = std::to_string(difference->Nodes) + " " +
+                       Nodes[static_cast<int>(RussianPlural(difference->Nodes))];
+    if (difference->ModelWide)
+        text += " и параметры модели";
+    return Utf8ToCp1251(text);
+}
+
 std::vector<TRecoveryDialog::TRow> TRecoveryDialog::Rows() const {
     std::vector<TRow> rows;
     for (const TRecoveryOffer& offer : Offers) {
@@ -42,7 +56,9 @@ std::vector<TRecoveryDialog::TRow> TRecoveryDialog::Rows() const {
         const std::string& file = offer.UserFile();
         rows.push_back({readable ? offer.Model.ModelName : offer.Error,
                         file.empty() ? Utf8ToCp1251("(новая модель)") : Utf8ToCp1251(file),
-                        RecoveryTimeText(offer.CopyTime), FileTimeText(file), readable});
+                        RecoveryTimeText(offer.CopyTime),
+                        readable ? std::to_string(CountItems(offer.Model)) : std::string(),
+                        ChangesText(offer.FromFile), FileTimeText(file), readable});
     }
     return rows;
 }
@@ -71,6 +87,8 @@ bool TRecoveryDialog::Delete(int row) {
 
 bool OfferRecovery(TQuestionPort& port, TDocument& document, TModelCommands& commands,
                    TRecoveryCopy& own) {
+    if (!own.Problem().empty())
+        port.ShowError(own.Problem());
     std::vector<TRecoveryOffer> offers = FindRecoveries(own);
     if (offers.empty())
         return false;

@@ -24,8 +24,9 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 int Run(korvald::TApplication& app, const korvald::TCommandLine& command,
         const korvald::TPlaces& places) {
     korvald::LoadQtTranslation(app);
-    korvald::TDocument document(
-        korvald::ReadSettings(places.StartDir, places.DataDirs, places.ConfigDir));
+    std::vector<std::string> settingsProblems;
+    korvald::TDocument document(korvald::ReadSettings(places.StartDir, places.DataDirs,
+                                                      places.ConfigDir, &settingsProblems));
     korvald::RegisterFontSubstitutions();
     korvald::TQtQuestionPort port(nullptr, document.Settings().ConfigDir);
     korvald::RegisterDialogWindows(port);
@@ -36,7 +37,9 @@ int Run(korvald::TApplication& app, const korvald::TCommandLine& command,
     form.show();
     // The window is up and painted before the model is read, whatever the file turns out to be.
     // A model recovered from a copy is the one shown: the command line's waits for Open.
-    QTimer::singleShot(0, &form, [&form, &command] {
+    QTimer::singleShot(0, &form, [&form, &port, &command, settingsProblems] {
+        for (const std::string& problem : settingsProblems)
+            port.ShowError(problem);
         if (!form.OfferRecovery() && command.Model)
             form.ModelCommands.OpenStartup(*command.Model);
     });

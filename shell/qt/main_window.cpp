@@ -1,6 +1,5 @@
 #include "shell/qt/main_window.h"
 
-#include "base/cp1251.h"
 #include "base/qt/qt_text.h"
 #include "editor/figures.h"
 #include "shell/qt/button_pictures.h"
@@ -72,7 +71,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     if (const std::string error = WriteSettings(Doc.Settings()); !error.empty())
-        Questions.ShowError(Utf8ToCp1251(error));
+        Questions.ShowError(error);
     KeepPlace();
     CloseLevelWindows();
     event->accept();

@@ -20,7 +20,8 @@ TRecoveryf::TRecoveryf(TRecoveryDialog& dialog, QWidget* parent)
     List->setObjectName(QStringLiteral("RecoveryList"));
     List->setRootIsDecorated(false);
     List->setHeaderLabels({QStringLiteral("Модель"), QStringLiteral("Файл"),
-                           QStringLiteral("Копия от"), QStringLiteral("Файл от")});
+                           QStringLiteral("Копия от"), QStringLiteral("Узлов"),
+                           QStringLiteral("Отличия от файла"), QStringLiteral("Файл от")});
     List->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QHBoxLayout;
@@ -31,7 +32,7 @@ TRecoveryf::TRecoveryf(TRecoveryDialog& dialog, QWidget* parent)
     rows->addWidget(new QLabel(QStringLiteral("Модели, изменения которых не были сохранены:")));
     rows->addWidget(List, 1);
     rows->addLayout(buttons);
-    resize(640, 280);
+    resize(820, 280);
 
     RestoreButton->setDefault(true);
     connect(List, &QTreeWidget::currentItemChanged, this, &TRecoveryf::RowChosen);
@@ -44,8 +45,8 @@ TRecoveryf::TRecoveryf(TRecoveryDialog& dialog, QWidget* parent)
 void TRecoveryf::ShowRows() {
     List->clear();
     for (const TRecoveryDialog::TRow& row : Dialog.Rows())
-        new QTreeWidgetItem(
-            List, {ToQt(row.Name), ToQt(row.File), ToQt(row.CopyTime), ToQt(row.FileTime)});
+        new QTreeWidgetItem(List, {ToQt(row.Name), ToQt(row.File), ToQt(row.CopyTime),
+                                   ToQt(row.Nodes), ToQt(row.Changes), ToQt(row.FileTime)});
     if (List->topLevelItemCount() > 0)
         List->setCurrentItem(List->topLevelItem(0));
     RowChosen();

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace korvald {
 namespace {
 
@@ -108,6 +114,33 @@ TEST(Settings, ColoursAloneLeaveFlagsAsTheyWere) {
     EXPECT_EQ(WriteColours(settings), "");
     EXPECT_EQ(test::ReadBytes(dir.File("MB.INI")),
               "[Desktop]\r\nElasticLinks=NO\r\nBackGround=7\r\nForeGround=8\r\n");
+}
+
+// A write of the settings that fails half-way (a full disk, a limit on a file's size) leaves
+// MB.INI whole, as it was, and nothing beside it.
+TEST(Settings, AWriteThatFailsHalfWayLeavesTheFileWhole) {
+    test::TTempDir dir;
+    const std::string path = dir.File("MB.INI");
+    const std::string before =
+        "[Desktop]\r\nBackGround=1\r\n;" + std::string(64 * 1024, '-') + "\r\nShowNames=NO\r\n";
+    test::WriteBytes(path, before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_IGN);
+        TSettings settings;
+        settings.StartDir = dir.Path().string();
+        settings.SettingsFile = path;
+        settings.BackGround = 2;
+        ::_exit(WriteSettings(settings).empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the failure is reported";
+    EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 } // namespace

@@ -13,9 +13,11 @@
 #include <filesystem>
 #include <future>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -42,8 +44,9 @@ struct stat Status(const std::string& path) {
 }
 
 // The message, in UTF-8 for the expectations.
-std::string Written(const std::string& path, std::string_view bytes) {
-    return Cp1251ToUtf8(WriteFileSafely(path, bytes));
+std::string Written(const std::string& path, std::string_view bytes,
+                    TLinks links = TLinks::Follow) {
+    return Cp1251ToUtf8(WriteFileSafely(path, bytes, links));
 }
 
 std::string ReadError(const std::string& path) {
@@ -109,6 +112,101 @@ TEST(SafeFile, FollowsSymbolicLinks) {
               dir.File("loop1") + ": Слишком много уровней символьных ссылок");
     EXPECT_EQ(Entries(dir), (std::vector<std::string>{"ahead.kgf", "link.kgf", "loop1", "loop2",
                                                       "made.kgf", "models"}));
+}
+
+// In a sticky folder that everyone may write in, a link is followed as the system's
+// fs.protected_symlinks follows it: only one of the user's own or of the folder's owner; the
+// file another user's link names is left alone. A link refused where the caller says so is
+// never followed, and stays.
+TEST(SafeFile, FollowsOnlyTheLinksTheSystemWouldFollow) {
+    test::TTempDir dir;
+    const uid_t me = ::geteuid();
+    const uid_t other = me + 4321;
+    struct TCase {
+        const char* What;
+        mode_t FolderMode;
+        uid_t FolderOwner;
+        uid_t LinkOwner;
+        TLinks Links;
+        bool Followed;
+    };
+    const TCase cases[] = {
+        {"another user's link in a shared sticky folder", 01777, me, other, TLinks::Follow, false},
+        {"the user's own link there", 01777, other, me, TLinks::Follow, true},
+        {"the folder owner's link there", 01777, other, other, TLinks::Follow, true},
+        {"another user's link, the folder not sticky", 0777, me, other, TLinks::Follow, true},
+        {"another user's link, the folder not open to all", 01775, me, other, TLinks::Follow, true},
+        {"a link where links are refused", 0700, me, me, TLinks::Refuse, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const fs::path folder = dir.Path() / "shared";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const std::string target = dir.File("profile");
+        const std::string link = (folder / "MB.INI").string();
+        test::WriteBytes(target, "the user's profile\n");
+        fs::create_symlink(target, link);
+        if (::lchown(link.c_str(), c.LinkOwner, static_cast<gid_t>(-1)) != 0 ||
+            ::chown(folder.c_str(), c.FolderOwner, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "files of another user cannot be made here: " << std::strerror(errno);
+        ASSERT_EQ(::chmod(folder.c_str(), c.FolderMode), 0);
+
+        const std::string message = Written(link, "[Desktop]\r\n", c.Links);
+        EXPECT_EQ(message.empty(), c.Followed) << message;
+        EXPECT_EQ(test::ReadBytes(target), c.Followed ? "[Desktop]\r\n" : "the user's profile\n");
+        EXPECT_TRUE(fs::is_symlink(link));
+        if (!c.Followed) {
+            EXPECT_TRUE(message.starts_with(link + ": это символьная ссылка")) << message;
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+    }
+}
+
+// Two saves to one target at once: the one starting clears what it takes for the leftovers of
+// killed saves, and may find the other's new temporary file before that one is locked. The
+// other then makes another and succeeds. The moment is made exact: the save runs in a child
+// process that the test stops as the system hands it its new file, while the test clears as the
+// second save does.
+TEST(SafeFile, ASaveWhoseNewFileIsClearedBeforeItIsLockedMakesAnother) {
+    test::TTempDir dir;
+    const std::string path = dir.File("model.kgf");
+    test::WriteBytes(path, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(3);
+        ::raise(SIGSTOP);
+        ::_exit(WriteFileSafely(path, "new").empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "processes cannot be traced here";
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool creating = false;
+    bool cleared = false;
+    while (::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0 &&
+           ::waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        __ptrace_syscall_info call{};
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80) ||
+            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0)
+            continue;
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY)
+            creating = call.entry.nr == SYS_openat && (call.entry.args[2] & O_CREAT) != 0;
+        else if (call.op == PTRACE_SYSCALL_INFO_EXIT && creating && !call.exit.is_error &&
+                 !cleared) {
+            RemoveWriteLeftovers(path);
+            cleared = Entries(dir) == std::vector<std::string>{"model.kgf"};
+            EXPECT_TRUE(cleared) << "the new file was not taken for a leftover";
+        }
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed: " << status;
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(test::ReadBytes(path), "new");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"model.kgf"});
 }
 
 // Folders, pipes and sockets, and links to them, are refused and left as they were.

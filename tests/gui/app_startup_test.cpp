@@ -138,7 +138,8 @@ private slots:
         });
         QVERIFY(app.Form->close());
         QVERIFY(app.Questions().isEmpty());
-        const TIniFile ini = TIniFile::Load(app.File("MB.INI"));
+        std::string error;
+        const TIniFile ini = TIniFile::Load(app.File("MB.INI"), error).value();
         QCOMPARE(ini.ReadString("Desktop", "ElasticLinks"), std::string("NO"));
         QCOMPARE(ini.ReadString("Desktop", "ShowNames"), std::string("YES"));
         QCOMPARE(ini.ReadString("Desktop", "BackGround"), std::string("255"));

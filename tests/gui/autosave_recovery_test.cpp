@@ -208,6 +208,13 @@ private slots:
         QCOMPARE(window.List->topLevelItemCount(), 2);
         QCOMPARE(window.List->topLevelItem(0)->text(0), QStringLiteral("readable"));
         QCOMPARE(window.List->topLevelItem(0)->text(1), QStringLiteral("(новая модель)"));
+        const QStringList headers = {QStringLiteral("Модель"),           QStringLiteral("Файл"),
+                                     QStringLiteral("Копия от"),         QStringLiteral("Узлов"),
+                                     QStringLiteral("Отличия от файла"), QStringLiteral("Файл от")};
+        QCOMPARE(window.List->columnCount(), int(headers.size()));
+        for (int column = 0; column < headers.size(); ++column)
+            QCOMPARE(window.List->headerItem()->text(column), headers[column]);
+        QCOMPARE(window.List->topLevelItem(0)->text(3), QStringLiteral("0"));
         QVERIFY(window.RestoreButton->isEnabled());
         window.List->setCurrentItem(window.List->topLevelItem(1));
         QVERIFY(!window.RestoreButton->isEnabled());

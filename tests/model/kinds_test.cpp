@@ -45,7 +45,9 @@ TEST(Kinds, PaletteGroups) {
 }
 
 TEST(Catalogue, SuppliedFileListsTheKindsInOrder) {
-    const TNodeTypes types = LoadNodeTypes(KORVALD_SOURCE_DIR "/data");
+    std::string error;
+    const TNodeTypes types = LoadNodeTypes(KORVALD_SOURCE_DIR "/data", error);
+    EXPECT_EQ(error, "");
     for (int i = 1; i <= KindCount; ++i)
         EXPECT_EQ(types[i].Kind, static_cast<ItemKind>(i - 1));
     EXPECT_FALSE(types[1].TypeName.empty());
@@ -58,7 +60,8 @@ TEST(Catalogue, CutsCodesAndIgnoresCase) {
                                             "[pay]\r\nTypeName=Payment node\r\n"
                                             "PROP2_NAME=" +
                                                 std::string(25, 'x') + "\r\n");
-    const TNodeTypes types = LoadNodeTypes(dir.Path().string());
+    std::string error;
+    const TNodeTypes types = LoadNodeTypes(dir.Path().string(), error);
     EXPECT_EQ(types[1].Kind, ItemKind::PAY);
     EXPECT_EQ(types[1].TypeName, "Payment no");
     EXPECT_EQ(types[1].PropNames[2], std::string(20, 'x'));
@@ -69,7 +72,9 @@ TEST(Catalogue, CutsCodesAndIgnoresCase) {
 
 TEST(Catalogue, MissingFileReadsEmpty) {
     test::TTempDir dir;
-    const TNodeTypes types = LoadNodeTypes(dir.Path().string());
+    std::string error;
+    const TNodeTypes types = LoadNodeTypes(dir.Path().string(), error);
+    EXPECT_EQ(error, "");
     EXPECT_EQ(types[1].TypeName, "");
     EXPECT_EQ(types[1].Kind, std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include "shell/recovery.h"
 #include "shell/recovery_dialog.h"
 
+#include "base/cp1251.h"
 #include "cli/kgf_run.h"
 #include "modelfile/kgf_file.h"
 #include "support/test_support.h"
@@ -10,7 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <functional>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -76,16 +83,53 @@ TEST(AutosaveClock, AWrittenCopyWaitsForTheNextEditAndZeroIsOff) {
 
 TEST(RecoveryRecord, ReadsBackWhatIsWrittenAndRefusesOtherText) {
     const TRecoveryRecord records[] = {
-        {"/home/u/модели/склад.kgf", 1765650000, 4242, "0f1e-boot"},
-        {"", 0, 1, ""},
-        {"/a=b/c.kgf", -5, 2147483648, "x"},
+        {"/home/u/модели/склад.kgf", 1765650000, 4242, "0f1e-boot", 123456789},
+        {"", 0, 1, "", 0},
+        {"/a=b/c.kgf", -5, 2147483648, "x", 1},
     };
     for (const TRecoveryRecord& record : records)
         EXPECT_EQ(ParseRecord(RecordText(record)), record) << record.File;
+    // As earlier versions wrote it, without the program's start.
+    EXPECT_EQ(ParseRecord("[Recovery]\r\nFile=/m.kgf\r\nTime=7\r\nProcess=8\r\nBoot=b\r\n"),
+              (TRecoveryRecord{"/m.kgf", 7, 8, "b", 0}));
     for (const char* text : {"", "[Recovery]\r\nFile=a\r\nTime=1\r\n",
                              "[Recovery]\r\nFile=a\r\nTime=1x\r\nProcess=2\r\n",
                              "[Other]\r\nFile=a\r\nTime=1\r\nProcess=2\r\n"})
         EXPECT_FALSE(ParseRecord(text)) << text;
+}
+
+// A process id is soon another process's: the program that wrote a record is told by its start
+// too, and a zombie is a program that is gone.
+TEST(RecoveryRecord, TellsTheProgramThatWroteItFromAnotherUnderItsId) {
+    const std::string boot = CurrentBootId();
+    const std::int64_t self = ::getpid();
+    const std::int64_t started = ProcessStarted(self);
+    ASSERT_NE(started, 0);
+    const pid_t zombie = ::fork();
+    ASSERT_GE(zombie, 0);
+    if (zombie == 0)
+        ::_exit(0);
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &ended, WEXITED | WNOWAIT), 0);
+    const std::int64_t now = std::time(nullptr);
+    struct TCase {
+        const char* What;
+        TRecoveryRecord Record;
+        bool Running;
+    };
+    const TCase cases[] = {
+        {"the program that wrote it", {"", now, self, boot, started}, true},
+        {"another process under its id", {"", now, self, boot, started + 1}, false},
+        {"a zombie", {"", now, zombie, boot, ProcessStarted(zombie)}, false},
+        {"a program of an earlier boot", {"", now, self, "an earlier boot", started}, false},
+        {"an earlier version's record, written while the process ran",
+         {"", now, self, boot, 0},
+         true},
+        {"an earlier version's record, older than the process", {"", 1000, self, boot, 0}, false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ProcessRunning(c.Record), c.Running) << c.What;
+    ::waitpid(zombie, nullptr, 0);
 }
 
 // A model with a node and a name, as an edit leaves it.
@@ -95,6 +139,14 @@ TModel EditedModel(const char* name) {
     test::PlaceNode(model, {ItemKind::Q, 100, 100, 1, 0, test::W("очередь")});
     return model;
 }
+
+// What the windows around the model were told: nothing that matters here.
+class TQuietHost : public TModelHost {
+public:
+    void ModelLeaving() override {}
+    void ModelShown() override {}
+    void FileUsed(const std::string&) override {}
+};
 
 // The recovery folder of a user's state folder, and a user's file beside it.
 struct RecoveryTest : ::testing::Test {
@@ -106,16 +158,17 @@ struct RecoveryTest : ::testing::Test {
     void SetUp() override { test::WriteBytes(UserFile, UserBytes); }
 
     // A copy left by a program that is gone: its record names a boot of the system that is over.
-    std::string LeaveCopy(const TModel& model, const std::string& file) {
+    std::string LeaveCopy(const TModel& model, const std::string& file,
+                          std::int64_t time = 1765650000) {
         std::string id;
         {
             TRecoveryCopy gone(Folder);
             EXPECT_TRUE(gone.Write(model, file).empty());
             id = gone.Id();
         }
-        TRecoveryRecord record{file, 1765650000, 1, "an earlier boot"};
+        TRecoveryRecord record{file, time, 1, "an earlier boot"};
         test::WriteBytes(Folder + "/" + id + ".rec", RecordText(record));
-        const ::utimbuf written{1765650000, 1765650000};
+        const ::utimbuf written{time, time};
         EXPECT_EQ(::utime((Folder + "/" + id + ".kgf").c_str(), &written), 0);
         return id;
     }
@@ -212,6 +265,144 @@ TEST_F(RecoveryTest, WhatAProgramKilledBeforeItsFirstCopyLeftGoes) {
     EXPECT_EQ(FolderNames(), locks);
 }
 
+// A lock file planted as a link never has the file it names made; a lock file that is a link or
+// an empty folder is made afresh and its copy offered; one that cannot be (a folder with
+// something in it) is named in its copy's row, which cannot be restored until it is gone.
+TEST_F(RecoveryTest, ALockFileThatIsNotAFileNeitherHidesItsCopyNorLeadsElsewhere) {
+    const std::string aim = Dir.File("made-through-the-lock");
+    const auto plantLock = [&](const char* name,
+                               const std::function<void(const std::string&)>& plant) {
+        const std::string id = LeaveCopy(EditedModel(name), "");
+        const std::string lock = Folder + "/" + id + ".lock";
+        fs::remove(lock);
+        plant(lock);
+        return id;
+    };
+    const std::string linked =
+        plantLock("linked", [&](const std::string& lock) { fs::create_symlink(aim, lock); });
+    const std::string empty =
+        plantLock("empty", [](const std::string& lock) { fs::create_directory(lock); });
+    const std::string full =
+        plantLock("full", [](const std::string& lock) { fs::create_directories(lock + "/x"); });
+
+    TRecoveryCopy own(Folder);
+    test::TScriptedPort port;
+    TRecoveryDialog dialog(FindRecoveries(own), port);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(aim)));
+    ASSERT_EQ(dialog.Offers.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+        const TRecoveryOffer& offer = dialog.Offers[row];
+        const std::string lock = Folder + "/" + offer.Id + ".lock";
+        if (offer.Id == full) {
+            EXPECT_EQ(Cp1251ToUtf8(dialog.Rows()[row].Name),
+                      lock + ": это каталог, а не обычный файл; пока он не удалён, копию нельзя "
+                             "восстановить");
+            EXPECT_FALSE(dialog.CanRestore(row));
+        } else {
+            EXPECT_TRUE(offer.Id == linked || offer.Id == empty) << offer.Id;
+            EXPECT_TRUE(dialog.CanRestore(row)) << offer.Error;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+        }
+    }
+    test::ExpectScripted(port);
+}
+
+// The recovery folder holds the user's unsaved work: one made by another user, or open to
+// others, is not used (it is not made private either, which would hand another owner's folder
+// nothing), and the start says so.
+TEST_F(RecoveryTest, AFolderNotTheUsersOwnOrOpenToOthersIsRefusedAndSaid) {
+    struct TCase {
+        const char* What;
+        uid_t Owner;
+        mode_t Mode;
+        std::string Told;
+    };
+    const TCase cases[] = {
+        {"another user's", ::geteuid() + 4321, 0700,
+         "папка копий для восстановления принадлежит другому пользователю"},
+        {"open to everyone", ::geteuid(), 0777,
+         "папка копий для восстановления открыта другим пользователям (права 777), и они могли бы "
+         "читать копии моделей; закройте её (chmod 700)"},
+        {"readable by the group", ::geteuid(), 0750,
+         "папка копий для восстановления открыта другим пользователям (права 750), и они могли бы "
+         "читать копии моделей; закройте её (chmod 700)"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        if (::chown(Folder.c_str(), c.Owner, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "files of another user cannot be made here: " << std::strerror(errno);
+        ASSERT_EQ(::chmod(Folder.c_str(), c.Mode), 0);
+        // What another user may have put there.
+        const std::string planted = "1-planted";
+        test::WriteBytes(Folder + "/" + planted + ".kgf", KGFText(EditedModel("planted")));
+        test::WriteBytes(Folder + "/" + planted + ".rec", RecordText({"", 1, 1, "over"}));
+
+        TRecoveryCopy copy(Folder);
+        EXPECT_FALSE(copy.Active());
+        EXPECT_EQ(Cp1251ToUtf8(copy.Problem()),
+                  Folder + ": " + c.Told + "; автосохранение выключено");
+        EXPECT_EQ(copy.Write(EditedModel("unsaved"), UserFile), "");
+        EXPECT_EQ(FolderNames(), (std::vector<std::string>{planted + ".kgf", planted + ".rec"}));
+        struct stat info {};
+        ASSERT_EQ(::stat(Folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.Mode);
+        EXPECT_EQ(info.st_uid, c.Owner);
+
+        TDocument doc;
+        test::TScriptedPort port;
+        TQuietHost host;
+        TModelCommands commands(doc, port, host);
+        EXPECT_FALSE(OfferRecovery(port, doc, commands, copy));
+        EXPECT_EQ(port.Errors, std::vector<std::string>{Cp1251ToUtf8(copy.Problem())});
+        test::ExpectScripted(port);
+    }
+}
+
+// Copies of one model (two programs that had the same file, or the same new model, open) tell
+// themselves apart: by their time, their number of nodes, and what differs from the file.
+TEST_F(RecoveryTest, CopiesOfOneModelTellThemselvesApart) {
+    const TModel saved = EditedModel("склад");
+    ASSERT_TRUE(SaveKGFFile(saved, UserFile));
+    TModel twoMore = saved;
+    test::PlaceNode(twoMore, {ItemKind::S, 200, 100, 1, 0, test::W("кладовщик")});
+    test::PlaceNode(twoMore, {ItemKind::T, 300, 100, 1, 0, {}});
+    TModel renamed = saved;
+    renamed.ModelName = test::W("склад 2");
+    TModel unsavedSmall = EditedModel("новая");
+    TModel unsavedLarge = twoMore;
+    LeaveCopy(twoMore, UserFile, 1765650400);
+    LeaveCopy(renamed, UserFile, 1765650300);
+    LeaveCopy(unsavedSmall, "", 1765650200);
+    LeaveCopy(unsavedLarge, "", 1765650100);
+
+    TRecoveryCopy own(Folder);
+    test::TScriptedPort port;
+    TRecoveryDialog dialog(FindRecoveries(own), port);
+    std::vector<std::vector<std::string>> shown;
+    for (const TRecoveryDialog::TRow& row : dialog.Rows())
+        shown.push_back({row.CopyTime, row.Nodes, Cp1251ToUtf8(row.Changes)});
+    const std::vector<std::vector<std::string>> expected = {
+        {RecoveryTimeText(1765650400), "3", "2 узла"},
+        {RecoveryTimeText(1765650300), "1", "параметры модели"},
+        {RecoveryTimeText(1765650200), "1", ""},
+        {RecoveryTimeText(1765650100), "3", ""},
+    };
+    EXPECT_EQ(shown, expected);
+
+    const std::pair<std::optional<TFileDifference>, const char*> texts[] = {
+        {TFileDifference{0, false}, "нет"},
+        {TFileDifference{1, false}, "1 узел"},
+        {TFileDifference{22, true}, "22 узла и параметры модели"},
+        {TFileDifference{11, false}, "11 узлов"},
+        {std::nullopt, ""},
+    };
+    for (const auto& [difference, text] : texts)
+        EXPECT_EQ(Cp1251ToUtf8(ChangesText(difference)), text);
+    test::ExpectScripted(port);
+}
+
 TEST_F(RecoveryTest, ADamagedCopyIsOfferedWithTheReadersMessageAndDeletedOnlyWhenConfirmed) {
     const std::string id = LeaveCopy(EditedModel("damaged"), "");
     test::WriteBytes(Folder + "/" + id + ".kgf", "not a model file\r\n");
@@ -238,14 +429,6 @@ TEST_F(RecoveryTest, ADamagedCopyIsOfferedWithTheReadersMessageAndDeletedOnlyWhe
     EXPECT_FALSE(fs::exists(Folder + "/" + id + ".rec"));
     test::ExpectScripted(port);
 }
-
-// What the windows around the model were told: nothing that matters here.
-class TQuietHost : public TModelHost {
-public:
-    void ModelLeaving() override {}
-    void ModelShown() override {}
-    void FileUsed(const std::string&) override {}
-};
 
 struct CleanExitTest : RecoveryTest {
     TDocument Doc;
