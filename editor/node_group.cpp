@@ -69,27 +69,26 @@ void MoveNodes(TEdit& edit, const std::vector<int>& nodes, int dx, int dy, bool 
         CopyOutBends(edit, n);
 }
 
-void DeleteSelection(TDocument& document, TQuestionPort& port) {
+bool DeleteSelection(TDocument& document, TQuestionPort& port) {
     const TSession& session = document.Session();
     const TModel& model = document.Model();
     const std::vector<int> nodes = SelectedNodes(session, model, session.CurLevel);
     if (nodes.empty())
-        return;
-    if (nodes.size() == 1) {
-        RemoveNode(document, port, nodes.front());
-        return;
-    }
+        return false;
+    if (nodes.size() == 1)
+        return RemoveNode(document, port, nodes.front());
     for (const int n : nodes)
         if (const std::string refusal = RemovalRefusal(model, n); !refusal.empty()) {
             port.ShowError(refusal);
-            return;
+            return false;
         }
     if (port.AskYesNo(Utf8ToCp1251("Удалить выделенные элементы модели (") +
                       std::to_string(nodes.size()) + ")?") != TAnswer::Yes)
-        return;
+        return false;
     auto action = document.Begin(Utf8ToCp1251("удаление узлов"));
     for (const int n : nodes)
         EraseItem(action.Edit(), n);
+    return true;
 }
 
 void SelectAll(TDocument& document) {

@@ -21,8 +21,8 @@ void MoveNodes(TEdit& edit, const std::vector<int>& nodes, int dx, int dy, bool 
 
 // Deletes the selected nodes of the current level: one node as the delete tool does, several
 // after one question, with all their links, as one step. An owner whose level still holds nodes
-// refuses the whole deletion.
-void DeleteSelection(TDocument& document, TQuestionPort& port);
+// refuses the whole deletion. True when the nodes were deleted.
+bool DeleteSelection(TDocument& document, TQuestionPort& port);
 
 // Selects every node of the current level.
 void SelectAll(TDocument& document);

@@ -32,18 +32,19 @@ std::string RemovalRefusal(const TModel& model, int node) {
         "Порождающий узел не может быть удален, пока детализирующая плоскость не пуста.");
 }
 
-void RemoveNode(TDocument& document, TQuestionPort& port, int node) {
+bool RemoveNode(TDocument& document, TQuestionPort& port, int node) {
     if (!document.Model().IsNode(node))
-        return;
+        return false;
     if (const std::string refusal = RemovalRefusal(document.Model(), node); !refusal.empty()) {
         port.ShowError(refusal);
-        return;
+        return false;
     }
     if (port.AskYesNo(Utf8ToCp1251("Удалить элемент модели N ") + std::to_string(node) + "?") !=
         TAnswer::Yes)
-        return;
+        return false;
     auto action = document.Begin(Utf8ToCp1251("удаление узла"));
     EraseItem(action.Edit(), node);
+    return true;
 }
 
 } // namespace korvald

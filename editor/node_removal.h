@@ -14,7 +14,7 @@ class TDocument;
 std::string RemovalRefusal(const TModel& model, int node);
 
 // Deleting a node dropped on by the delete tool: refused, or asked about, then erased with every
-// link at both ends as one step; a deleted node is no longer selected.
-void RemoveNode(TDocument& document, TQuestionPort& port, int node);
+// link at both ends as one step; a deleted node is no longer selected. True when it was erased.
+bool RemoveNode(TDocument& document, TQuestionPort& port, int node);
 
 } // namespace korvald

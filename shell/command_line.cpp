@@ -71,4 +71,10 @@ std::string UnknownOptionText(const std::string& option) {
            "»\nСправка: korvald-constructor --help\n";
 }
 
+std::string NoDisplayText() {
+    return "korvald-constructor: нет графического дисплея, окну конструктора негде открыться\n"
+           "Проверить модель и получить её программу без дисплея можно командой kgf "
+           "(kgf --help)\n";
+}
+
 } // namespace korvald

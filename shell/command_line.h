@@ -12,6 +12,9 @@ namespace korvald {
 // tool's (EX_USAGE).
 inline constexpr int CommandLineMisuse = 64;
 
+// A window that has no display to go to ends the program with this status (EX_UNAVAILABLE).
+inline constexpr int NoDisplayExit = 69;
+
 // What the constructor's command line asks for.
 struct TCommandLine {
     std::optional<std::string> Model; // the model file to open at start
@@ -33,5 +36,8 @@ std::optional<std::string> TextAnswer(const TCommandLine& command, const TPlaces
 
 // The complaint about an option that is not the program's, for the standard error.
 std::string UnknownOptionText(const std::string& option);
+
+// What the standard error says when no window can come up for want of a display.
+std::string NoDisplayText();
 
 } // namespace korvald

@@ -42,33 +42,58 @@ void PasteFragmentText(TDocument& document, TQuestionPort& port, int& enteredLev
         [&pasted](TSession& session) { SelectNodes(session, std::move(pasted.Nodes)); });
 }
 
-} // namespace
+// What a copy of the selection holds: the fragment, and whether it is of several nodes; of one
+// node, also the node as the node clipboard takes it.
+struct TSelectionCopy {
+    std::string Text;
+    bool Several = false;
+    TItemRec Node;
+};
 
-std::string CopySelection(TDocument& document) {
+TSelectionCopy CopyOfSelection(const TDocument& document) {
     const TSession& session = document.Session();
     const TModel& model = document.Model();
     std::vector<int> nodes = SelectedNodes(session, model, session.CurLevel);
-    const bool several = nodes.size() > 1;
-    if (!several) {
+    TSelectionCopy copy;
+    copy.Several = nodes.size() > 1;
+    if (!copy.Several) {
         if (!model.IsNode(session.SelNode))
             return {};
-        CopyNode(document, session.SelNode);
         nodes = {session.SelNode};
+        copy.Node = model[session.SelNode];
     }
-    std::string text = KGFFragmentText(CutFragment(model, nodes));
-    document.ChangeSession([&](TSession& changed) {
-        changed.CopiedFragment = text;
-        changed.FragmentCopied = several;
-        changed.ForeignFragment = false;
-    });
-    return text;
+    copy.Text = KGFFragmentText(CutFragment(model, nodes));
+    return copy;
 }
 
+void KeepCopy(TDocument& document, const TSelectionCopy& copy) {
+    if (copy.Text.empty())
+        return;
+    document.ChangeSession([&copy](TSession& session) {
+        if (!copy.Several)
+            KeepNodeCopy(session, copy.Node);
+        session.CopiedFragment = copy.Text;
+        session.FragmentCopied = copy.Several;
+        session.ForeignFragment = false;
+    });
+}
+
+} // namespace
+
+std::string CopySelection(TDocument& document) {
+    const TSelectionCopy copy = CopyOfSelection(document);
+    KeepCopy(document, copy);
+    return copy.Text;
+}
+
+// The copy is kept only once its nodes have gone: a cut that the user declines, or that the
+// deletion refuses, leaves the clipboards as they were.
 std::string CutSelection(TDocument& document, TQuestionPort& port) {
-    std::string text = CopySelection(document);
-    if (!text.empty())
-        DeleteSelection(document, port);
-    return text;
+    const TSelectionCopy copy = CopyOfSelection(document);
+    if (copy.Text.empty() || !DeleteSelection(document, port))
+        return {};
+    KeepCopy(document, copy);
+    return copy.Text;
 }
 
 void PasteSelection(TDocument& document, TQuestionPort& port, int& enteredLevel,
@@ -94,7 +119,7 @@ void PasteSelection(TDocument& document, TQuestionPort& port, int& enteredLevel,
     PasteFragmentText(document, port, enteredLevel, text, mouse);
 }
 
-void ClipboardChanged(TDocument& document, const std::string& clipboard) {
+void ClipboardSeen(TDocument& document, const std::string& clipboard) {
     const bool foreign = !clipboard.empty() && clipboard != document.Session().CopiedFragment;
     if (foreign != document.Session().ForeignFragment)
         document.ChangeSession([foreign](TSession& session) { session.ForeignFragment = foreign; });

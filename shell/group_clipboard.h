@@ -29,7 +29,10 @@ std::string CutSelection(TDocument& document, TQuestionPort& port);
 void PasteSelection(TDocument& document, TQuestionPort& port, int& enteredLevel,
                     const std::string& clipboard, std::optional<TPoint> mouse);
 
-// The system clipboard changed: whether it now holds a fragment this program did not put there.
-void ClipboardChanged(TDocument& document, const std::string& clipboard);
+// What the system clipboard holds as the frame last looked: at start, when it changed, and when
+// the window comes to the front, since a clipboard another program filled meanwhile need not have
+// said so. The session keeps whether that is a fragment this program did not put there, which
+// makes paste possible.
+void ClipboardSeen(TDocument& document, const std::string& clipboard);
 
 } // namespace korvald

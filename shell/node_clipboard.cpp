@@ -16,14 +16,15 @@ void CopyNode(TDocument& document, int node) {
     const TModel& model = document.Model();
     if (!model.IsNode(node))
         return;
-    const TItemRec& rec = model[node];
-    document.ChangeSession([&rec](TSession& session) {
-        session.CopyBuffer.Name = CutText(rec.Name, NameWidth);
-        session.CopyBuffer.Kind = rec.Kind;
-        for (int k = 1; k <= 6; ++k)
-            session.CopyBuffer.Params[k] = CutText(rec.Params[k], ParamWidth);
-        session.CopyFilled = true;
-    });
+    document.ChangeSession([&](TSession& session) { KeepNodeCopy(session, model[node]); });
+}
+
+void KeepNodeCopy(TSession& session, const TItemRec& node) {
+    session.CopyBuffer.Name = CutText(node.Name, NameWidth);
+    session.CopyBuffer.Kind = node.Kind;
+    for (int k = 1; k <= 6; ++k)
+        session.CopyBuffer.Params[k] = CutText(node.Params[k], ParamWidth);
+    session.CopyFilled = true;
 }
 
 void PasteNode(TDocument& document, TQuestionPort& port, int& enteredLevel) {

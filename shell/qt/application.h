@@ -25,4 +25,21 @@ private:
     TQuestionPort* Port = nullptr;
 };
 
+// From its making to its End, Qt failing to start its platform, as it does where there is no
+// display, ends the program with the program's own message and NoDisplayExit instead of an
+// abort; Qt's other messages of that time come at the End, or below that message. It stands
+// guard while the application object is made.
+class TPlatformStartGuard {
+public:
+    TPlatformStartGuard();
+    ~TPlatformStartGuard() { End(); }
+    TPlatformStartGuard(const TPlatformStartGuard&) = delete;
+    TPlatformStartGuard& operator=(const TPlatformStartGuard&) = delete;
+
+    void End();
+
+private:
+    bool Ended = false;
+};
+
 } // namespace korvald

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
         std::fputs(text->c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    korvald::TPlatformStartGuard platformStart;
     korvald::TApplication app(argc, argv);
+    platformStart.End();
     // The application has taken its own options out of the arguments; the rest are ours.
     const korvald::TCommandLine command = korvald::ParseCommandLine(Arguments(argc, argv));
     if (!command.Unknown.empty()) {

@@ -129,9 +129,21 @@ void TForm1::BindCommands() {
     };
     for (const auto& [command, handler] : handlers)
         CommandControls.Bind(command, handler);
-    // Paste is on while another program's fragment waits on the system clipboard.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            [this] { ClipboardChanged(Doc, ClipboardFragment()); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::LookAtClipboard);
+    LookAtClipboard();
+}
+
+// Paste is on while another program's fragment waits on the system clipboard: also one put there
+// before the start, or while the window was in the background, of which not every platform
+// tells a window that has no focus.
+void TForm1::LookAtClipboard() {
+    ClipboardSeen(Doc, ClipboardFragment());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        LookAtClipboard();
 }
 
 void TForm1::BuildMenus() {

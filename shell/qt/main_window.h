@@ -85,6 +85,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TDocument& Doc;
@@ -115,6 +116,7 @@ private:
 
     void BindCommands();
     void PasteFromClipboard();
+    void LookAtClipboard();
     void BuildMenus();
     QWidget* BuildToolbar();
     QWidget* BuildToolColumn();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QTextTable>
 
 #include <fstream>
 
@@ -23,6 +24,46 @@ namespace {
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Shortcuts by where their command stands in the menus ("Правка → Отменить"), each with its
+// keys as the menus show them ("Ctrl+Y, Ctrl+Shift+Z").
+using TShortcuts = QMap<QString, QString>;
+
+// The items of the menu bar's menus that have keys.
+void MenuShortcuts(const QList<QAction*>& actions, const QString& path, TShortcuts& found) {
+    for (const QAction* action : actions) {
+        const QString caption = MenuCaption(action).trimmed();
+        const QString place = path.isEmpty() ? caption : path + QStringLiteral(" → ") + caption;
+        if (action->menu()) {
+            MenuShortcuts(action->menu()->actions(), place, found);
+        } else if (!action->shortcuts().isEmpty()) {
+            QStringList keys;
+            for (const QKeySequence& key : action->shortcuts())
+                keys << key.toString(QKeySequence::NativeText);
+            found[place] = keys.join(QStringLiteral(", "));
+        }
+    }
+}
+
+QString CellText(const QTextTable* table, int row, int column) {
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// The rows of the help's table headed "Клавиши".
+TShortcuts HelpShortcuts(const QTextDocument* help) {
+    TShortcuts found;
+    for (QTextFrame* frame : help->rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<const QTextTable*>(frame);
+        if (!table || CellText(table, 0, 0) != QStringLiteral("Клавиши"))
+            continue;
+        for (int row = 1; row < table->rows(); ++row)
+            found[CellText(table, row, 1)] = CellText(table, row, 0);
+    }
+    return found;
 }
 
 enum class TThen { Nothing, WritesTheProgram };
@@ -268,6 +309,23 @@ private slots:
         QTest::keyClick(help->Browser, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         QVERIFY(app.Errors().isEmpty());
+    }
+
+    // The help lists the keys of every menu item that has keys, with the item's place in the
+    // menus, as the menus show them.
+    void TheHelpListsEveryShortcutOfTheMenus() {
+        TApp app;
+        QVERIFY(QDir(app.Dir.path()).mkdir(QStringLiteral("HELP")));
+        QVERIFY(QFile::copy(QStringLiteral(KORVALD_SOURCE_DIR "/data/HELP/MBH.HLP"),
+                            app.Dir.filePath(QStringLiteral("HELP/MBH.HLP"))));
+        app.Trigger("Help1");
+        auto* help = app.Form->findChild<THelpWindow*>();
+        QVERIFY(help);
+        TShortcuts menus;
+        MenuShortcuts(app.Form->menuBar()->actions(), {}, menus);
+        QCOMPARE(menus.value(QStringLiteral("Настройки → Масштаб → Увеличить")),
+                 QStringLiteral("Ctrl++, Ctrl+="));
+        QCOMPARE(HelpShortcuts(help->Browser->document()), menus);
     }
 };
 

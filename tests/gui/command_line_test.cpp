@@ -19,13 +19,17 @@ struct TRun {
 };
 
 // Runs a program in the folder with no display to reach. With the platform "xcb", which needs
-// one, whatever makes a window fails; "offscreen" makes windows without one.
+// one, whatever makes a window fails; "offscreen" makes windows without one; with none named,
+// Qt picks the platform it would on a desktop.
 TRun RunWithoutDisplay(const QString& program, const QStringList& args, const QTemporaryDir& dir,
                        const QString& platform = QStringLiteral("xcb")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (platform.isEmpty())
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -111,11 +115,31 @@ private slots:
             qPrintable(run.Err));
     }
 
-    // What makes the checks above mean something: here a window cannot come up.
-    void TheWindowItselfNeedsADisplay() {
+    // Here a window cannot come up, which is what makes the checks above mean something: the
+    // program says so in its own words, and ends with EX_UNAVAILABLE rather than Qt's abort.
+    void WithoutADisplayTheProgramSaysSo_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("nothing") << QStringList{} << QString();
+        QTest::newRow("a model") << QStringList{QStringLiteral("m.kgf")} << QString();
+        QTest::newRow("an unknown option") << QStringList{QStringLiteral("--frce")} << QString();
+        QTest::newRow("platform xcb")
+            << QStringList{QStringLiteral("m.kgf")} << QStringLiteral("xcb");
+    }
+
+    void WithoutADisplayTheProgramSaysSo() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, platform);
         QTemporaryDir dir;
-        const TRun run = RunWithoutDisplay(Constructor, {}, dir);
-        QVERIFY(run.Exit == QProcess::CrashExit || run.Status != 0);
+        const TRun run = RunWithoutDisplay(Constructor, args, dir, platform);
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Status, 69);
+        QVERIFY2(run.Err.contains(QStringLiteral(
+                     "korvald-constructor: нет графического дисплея, окну конструктора негде "
+                     "открыться\nПроверить модель и получить её программу без дисплея можно "
+                     "командой kgf (kgf --help)\n")),
+                 qPrintable(run.Err));
+        QVERIFY(run.Out.isEmpty());
     }
 };
 

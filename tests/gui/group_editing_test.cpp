@@ -42,6 +42,19 @@ TPoint At(const TApp& app, int node) {
     return {app.Model()[node].X, app.Model()[node].Y};
 }
 
+// What another constructor puts on the system clipboard when it copies one node.
+QMimeData* ForeignFragment(const char* name) {
+    TModel far = NewModel(0);
+    {
+        TEdit edit(far);
+        MakeNode(edit, 0, {ItemKind::AG, 10, 20, 1, 0, name});
+    }
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(FragmentMimeType),
+                  QByteArray::fromStdString(KGFFragmentText(CutFragment(far, {1}))));
+    return data;
+}
+
 } // namespace
 
 class GroupEditingTest : public QObject {
@@ -147,19 +160,63 @@ private slots:
         QCOMPARE(Selected(app, 2).size(), std::size_t{2});
 
         // Another program's fragment on the clipboard is what the next paste takes.
-        TModel far = NewModel(0);
-        {
-            TEdit edit(far);
-            MakeNode(edit, 0, {ItemKind::AG, 10, 20, 1, 0, "Far"});
-        }
-        const std::string text = KGFFragmentText(CutFragment(far, {1}));
-        auto* foreign = new QMimeData;
-        foreign->setData(QLatin1String(FragmentMimeType), QByteArray::fromStdString(text));
-        QGuiApplication::clipboard()->setMimeData(foreign);
+        QGuiApplication::clipboard()->setMimeData(ForeignFragment("Far"));
         QVERIFY(app.Enabled("insertn_m"));
         app.Trigger("insertn_m");
         QCOMPARE(Selected(app, 2).size(), std::size_t{1});
         QCOMPARE(app.Model()[Selected(app, 2)[0]].Name, std::string("(Copy)Far"));
+    }
+
+    // Another constructor's copy pastes here whenever it came: before this window was made, or
+    // while the window was in the background, from where a clipboard need not tell of it.
+    void AFragmentCopiedBeforeTheStartOrUnannouncedPastes() {
+        QGuiApplication::clipboard()->setMimeData(ForeignFragment("Before"));
+        TApp app;
+        QVERIFY(app.Enabled("insertn_m"));
+        app.Trigger("Newfile1");
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        plane->setFocus();
+        QTest::keyClick(plane, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Selected(app).size(), std::size_t{1});
+        QCOMPARE(app.Model()[Selected(app)[0]].Name, std::string("(Copy)Before"));
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(!app.Enabled("insertn_m"));
+        {
+            const QSignalBlocker unannounced(QGuiApplication::clipboard());
+            QGuiApplication::clipboard()->setMimeData(ForeignFragment("Meanwhile"));
+        }
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(!app.Enabled("insertn_m"));
+        QApplication::setActiveWindow(app.Form.get());
+        QVERIFY(app.Enabled("insertn_m"));
+        app.Trigger("insertn_m");
+        QCOMPARE(app.Model()[Selected(app)[0]].Name, std::string("(Copy)Meanwhile"));
+    }
+
+    // "Нет" to a cut's question leaves the nodes, and the system clipboard, as they were.
+    void ADeclinedCutLeavesTheClipboard() {
+        TApp app;
+        app.Trigger("Newfile1");
+        Tpaintf* plane = app.Form->ActiveLevelWindow();
+        const int a = app.AddNode(ItemKind::Q, 100, 100);
+        const int b = app.AddNode(ItemKind::Q, 200, 100);
+        app.AddLink(a, b);
+        QGuiApplication::clipboard()->setText(QStringLiteral("чужой текст"));
+        const TModel before = app.Model();
+        plane->setFocus();
+        QTest::keyClick(plane, Qt::Key_A, Qt::ControlModifier);
+        app.Port.Answers = {TAnswer::No};
+        QTest::keyClick(plane, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(app.Questions(),
+                 QStringList{QStringLiteral("Удалить выделенные элементы модели (2)?")});
+        QCOMPARE(app.Model(), before);
+        QVERIFY(
+            !QGuiApplication::clipboard()->mimeData()->hasFormat(QLatin1String(FragmentMimeType)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("чужой текст"));
+        QVERIFY(!app.Enabled("insertn_m"));
     }
 };
 

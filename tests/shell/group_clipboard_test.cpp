@@ -109,7 +109,7 @@ TEST_F(GroupClipboardTest, AnotherProgramsFragmentPastesAndADamagedOneIsRefused)
         MakeNode(edit, 0, {ItemKind::T, 30, 20, 1, 0, "Away"});
     }
     const std::string text = KGFFragmentText(CutFragment(other, {1, 2}));
-    ClipboardChanged(Doc, text);
+    ClipboardSeen(Doc, text);
     EXPECT_TRUE(Doc.Session().ForeignFragment);
     Paste(text);
     EXPECT_EQ(Model()[4].Name, "(Copy)Far");
@@ -149,6 +149,38 @@ TEST_F(GroupClipboardTest, CutCopiesAndDeletesAfterOneQuestion) {
     AnswerPrompt("12");
     Paste(text);
     EXPECT_EQ(Model()[1].OutLinks[2], 2) << "the freed numbers are taken again";
+}
+
+// A cut the user declines, or the deletion refuses, changes nothing: neither the model nor what
+// the clipboards hold.
+TEST_F(GroupClipboardTest, ADeclinedOrRefusedCutChangesNothing) {
+    Doc.ChangeSession([](TSession& session) { SelectNodes(session, {1}); });
+    CopySelection(Doc);
+    for (const std::vector<int>& nodes : {std::vector<int>{2}, std::vector<int>{1, 2}}) {
+        Doc.ChangeSession([&nodes](TSession& session) { SelectNodes(session, nodes); });
+        const TModel model = Model();
+        const TSession session = Doc.Session();
+        Port.Answers = {TAnswer::No};
+        EXPECT_EQ(CutSelection(Doc, Port), "");
+        EXPECT_EQ(Port.Questions.size(), 1U);
+        Port.Questions.clear();
+        EXPECT_EQ(Model(), model);
+        EXPECT_EQ(Doc.Session(), session) << nodes.size() << " nodes";
+    }
+
+    // A PAY node whose level holds a node stays.
+    {
+        auto action = Doc.Begin("sublevel");
+        MakeNode(action.Edit(), 0, {ItemKind::Q, 50, 50, 12, 0, "Inside"});
+    }
+    Doc.ChangeSession([](TSession& session) { SelectNodes(session, {2}); });
+    const TModel model = Model();
+    const TSession session = Doc.Session();
+    EXPECT_EQ(CutSelection(Doc, Port), "");
+    EXPECT_EQ(Port.Errors.size(), 1U);
+    Port.Errors.clear();
+    EXPECT_EQ(Model(), model);
+    EXPECT_EQ(Doc.Session(), session);
 }
 
 } // namespace
