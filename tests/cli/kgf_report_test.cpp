@@ -87,8 +87,8 @@ TEST(KgfReport, RefusesWhatOtherCommandsRefuse) {
     EXPECT_EQ(refused.Status, 65);
     EXPECT_EQ(refused.Out, "");
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.html")));
-    EXPECT_EQ(Kgf({"report", dir.File("missing.kgf"), "-"}).Status, 74);
-    EXPECT_EQ(Kgf({"report", Bank, dir.File("no/such/folder/out.html")}).Status, 74);
+    EXPECT_EQ(Kgf({"report", dir.File("missing.kgf"), "-"}).Status, 66);
+    EXPECT_EQ(Kgf({"report", Bank, dir.File("no/such/folder/out.html")}).Status, 73);
     // The report never takes the model's place.
     const std::string model = dir.File("model.kgf");
     test::WriteBytes(model, test::ReadBytes(Bank));

@@ -114,7 +114,7 @@ private slots:
 
         QCOMPARE(Captions(app.Find<QMenu>("file_m")->actions()),
                  (QStringList{"Создать", "Открыть", "Сохранить", "Сохранить как..", "Печать",
-                              "Экспорт в SVG…", "Экспорт в PDF…", "Выход"}));
+                              "Экспорт в SVG…", "Экспорт в PDF…", "Отчёт о модели…", "Выход"}));
         QCOMPARE(app.Find<QAction>("Newfile1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(app.Find<QAction>("Exit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QVERIFY(app.Enabled("Exit1"));
@@ -179,7 +179,7 @@ private slots:
         const auto recentEntries = [](const TApp& app) {
             QStringList entries = Captions(app.Find<QMenu>("file_m")->actions());
             // Between the file commands and Exit.
-            return entries.mid(7, entries.size() - 8);
+            return entries.mid(8, entries.size() - 9);
         };
         const QString numbered = QStringLiteral("%1 %2");
         {
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(recentEntries(again).size(), 3);
         again.ExpectFileOp();
         QList<QAction*> actions = again.Find<QMenu>("file_m")->actions();
-        actions[11]->trigger(); // the third entry: seven items and two separators stand before
+        actions[12]->trigger(); // the third entry: eight items and two separators stand before
                                 // the list
         QCOMPARE(again.Caption(), QStringLiteral("Конструктор Korvald: Первая"));
         QCOMPARE(again.Form->ModelCommands.OwnFile(), a);
