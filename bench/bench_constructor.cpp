@@ -121,7 +121,7 @@ void BM_LevelWindowRepainted(benchmark::State& state) {
 BENCHMARK(BM_LevelWindowRepainted)
     ->Args({1280, 1024})
     ->Args({1357, 1034})
-    ->Args({2000, 2000})
+    ->Args({1990, 1990})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -168,7 +168,9 @@ constexpr int Dragged = 209;
 // A press on a node of the busiest level in a level window of the given client size, until the
 // window has painted what it drew: the level drawn again without the node, the node inverted
 // over it, and the window's update of what that drawing touched. The release that ends the
-// gesture and the repaint after it are not timed. Next to it, BM_LevelWindowRepainted.
+// gesture and the repaint after it are not timed. Next to it, BM_LevelWindowRepainted. The
+// larger view shows nearly the whole surface: at 2000 x 2000 the scroll bars come and go with
+// each pixel of size, and the window finds no size to settle at.
 void BM_LevelWindowPressOnNode(benchmark::State& state) {
     Tpaintf* window = LevelWindowOfLargestModel(QSize(state.range(0), state.range(1)));
     if (window->viewport()->size() != QSize(state.range(0), state.range(1)))
@@ -188,7 +190,7 @@ void BM_LevelWindowPressOnNode(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelWindowPressOnNode)
     ->Args({1357, 1034})
-    ->Args({2000, 2000})
+    ->Args({1990, 1990})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
